@@ -1,0 +1,18 @@
+#include "platform/anim/animation.h"
+
+#include "platform/scene/components.h"
+
+namespace td {
+void updateAnimators(Object&, float) {}
+void updateParticles(Object&, float, Random&) {}
+const AnimState* AnimController::find(const std::string& n) const {
+    for (auto& s : states)
+        if (s.name == n) return &s;
+    return nullptr;
+}
+void Animator::play(const std::string& stateName) {
+    state = stateName;
+    time = 0;
+    finished = false;
+}
+}  // namespace td

@@ -1,0 +1,77 @@
+// Audio: sources play clips on mixer channels through a backend. Every clip started is recorded
+// (clip name and the source's object path) so tests and the state dump can tell what was heard.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace td {
+
+struct AudioSource;
+class Object;
+
+// What a backend offers: SDL_mixer in the window build, a silent stand-in headless.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Starts the clip (an absolute file path) and returns its channel, or -1 when it cannot play.
+    virtual int play(const std::string& file, float volume, bool loop) = 0;
+    virtual void stop(int channel) = 0;
+    virtual bool isPlaying(int channel) const = 0;
+    virtual void setVolume(int channel, float volume) = 0;
+    virtual void stopAll() = 0;
+    // Called once per tick with the real-time step (lets stand-ins end their one-shots).
+    virtual void advance(float /*seconds*/) {}
+};
+
+// A backend that plays nothing but keeps channels "playing" for the clip's length when known,
+// or until stopped for loops. Used headless and when no sound device exists.
+class SilentAudioBackend : public AudioBackend {
+public:
+    int play(const std::string& file, float volume, bool loop) override;
+    void stop(int channel) override;
+    bool isPlaying(int channel) const override;
+    void setVolume(int, float) override {}
+    void stopAll() override;
+    void advance(float seconds) override;
+
+private:
+    struct Channel {
+        bool active = false, loop = false;
+        float remaining = 0;
+    };
+    std::vector<Channel> channels_;
+};
+
+struct PlayedClip {
+    std::string clip;     // the clip's name (file stem: "buttonClick")
+    std::string channel;  // path of the source object that played it
+    bool loop = false;
+};
+
+class Audio {
+public:
+    void setBackend(AudioBackend* backend) { backend_ = backend; }
+    AudioBackend* backend() const { return backend_; }
+    void setAssetRoot(std::string root) { root_ = std::move(root); }
+
+    // Plays `clip` as the source's own sound (replacing what it played).
+    void play(Object& owner, AudioSource& source, const std::string& clip, bool loop);
+    // Plays `clip` once on top of whatever the source plays.
+    void playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale = 1);
+    void stop(AudioSource& source);
+    bool isPlaying(const AudioSource& source) const;
+    void setVolume(AudioSource& source, float volume);
+    void stopAll();
+
+    const std::vector<PlayedClip>& played() const { return played_; }
+    void clearPlayed() { played_.clear(); }
+    static std::string clipName(const std::string& path);
+
+private:
+    std::string resolve(const std::string& clip) const;
+    AudioBackend* backend_ = nullptr;
+    std::string root_;
+    std::vector<PlayedClip> played_;
+};
+
+}  // namespace td

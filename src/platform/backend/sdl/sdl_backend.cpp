@@ -1,0 +1,1 @@
+// Backends land here.

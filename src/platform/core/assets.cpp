@@ -1,0 +1,25 @@
+#include "platform/core/assets.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace td {
+
+bool Assets::exists(const std::string& relative) const {
+    std::error_code ec;
+    return !relative.empty() && std::filesystem::is_regular_file(path(relative), ec);
+}
+
+std::string Assets::findBesideExecutable() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        auto candidate = dir / "assets";
+        if (std::filesystem::is_regular_file(candidate / "scenes" / "index.json", ec)) return candidate.string();
+        if (dir == dir.root_path()) break;
+    }
+    return {};
+}
+
+}  // namespace td

@@ -1,0 +1,23 @@
+// Device services: a web address opened in the browser, a short vibration, the landscape lock and
+// quitting. On desktop, vibration and the lock do nothing but are counted for the state dump.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace td {
+
+class Device {
+public:
+    void openUrl(const std::string& url);
+    void vibrate() { ++vibrations; }
+    void lockLandscape() { landscapeLocked = true; }
+    void quit() { quitRequested = true; }
+
+    bool launchBrowser = false;  // headless runs only record the addresses
+    std::vector<std::string> openedUrls;
+    int vibrations = 0;
+    bool landscapeLocked = false;
+    bool quitRequested = false;
+};
+
+}  // namespace td

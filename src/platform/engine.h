@@ -1,0 +1,47 @@
+// The engine's services, reached by scripts through td::engine(). One engine runs at a time;
+// tests make their own.
+#pragma once
+#include <functional>
+
+#include "platform/audio/audio.h"
+#include "platform/core/assets.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/routine/routine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/settings.h"
+
+namespace td {
+
+struct Engine {
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time time;
+    Random random;
+    Input input;
+    RoutineManager routines;
+    SceneManager scenes;
+    Settings settings;
+    Device device;
+    Audio audio;
+    Assets assets;
+    Vec2 screenSize{1280, 720};  // pixels of the window or the offscreen target
+    // Runs right after the input is read each tick (the UI layer presses and clicks buttons here).
+    std::function<void(Engine&)> onInput;
+
+    // One fixed tick of `step` real seconds: input, touch dispatch, updates, physics, tweens,
+    // routines, animators and particles, destruction, then a pending scene load.
+    void tick(float step = kTickSeconds);
+};
+
+// The running engine (the last one constructed and not yet destroyed).
+Engine& engine();
+bool hasEngine();
+
+}  // namespace td

@@ -1,0 +1,203 @@
+// The fixed set of typed parts an object may carry. These are plain data set by scene files and
+// scripts; the systems (render, physics, anim, audio, ui) read and advance them.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace td {
+
+class Object;
+
+enum class SortingLayer : uint8_t { Default = 0, Character = 1, UI = 2 };
+const char* sortingLayerName(SortingLayer layer);          // "Default", "Character_Layer", "UI_Layer"
+bool parseSortingLayer(const std::string& name, SortingLayer& out);
+
+// A flat image in the world. `size` is in world units at scale 1; the pivot is a fraction of it.
+struct Sprite {
+    std::string image;  // asset path ("art/shared/star.svg"); empty draws nothing
+    Vec2 size{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+    bool enabled = true;  // the renderer switch
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+};
+
+struct Collider {
+    enum class Shape : uint8_t { Box, Polygon };
+    Shape shape = Shape::Box;
+    Vec2 size{1, 1};            // box
+    Vec2 offset;                // box centre / polygon origin, local units
+    std::vector<Vec2> points;   // polygon, local units
+    bool enabled = true;
+    bool isTrigger = false;
+};
+
+struct BodyRuntime;  // owned by the physics world
+struct Body {
+    enum class Type : uint8_t { Dynamic, Kinematic, Static };
+    Type type = Type::Dynamic;
+    float gravityScale = 1;
+    float mass = 1;
+    float linearDamping = 0;
+    float angularDamping = 0.05f;
+    bool fixedRotation = false;
+    bool simulated = true;
+    BodyRuntime* runtime = nullptr;  // set by the physics world while the body exists there
+};
+
+// --- animation --------------------------------------------------------------------------------
+enum class AnimProperty : uint8_t { Position, Rotation, Scale, Sprite, Active, Color };
+struct AnimKey {
+    float time = 0;
+    float v[4] = {0, 0, 0, 0};  // position/rotation/scale xyz, colour rgba, active (v[0] != 0)
+    std::string sprite;         // Sprite tracks
+};
+struct AnimTrack {
+    std::string path;  // child path below the animator's object; "" is the object itself
+    AnimProperty property = AnimProperty::Position;
+    bool step = false;  // hold each key until the next (sprite and active tracks always step)
+    std::vector<AnimKey> keys;
+};
+struct AnimState {
+    std::string name;
+    float length = 0;
+    bool loop = true;
+    float speed = 1;
+    std::string next;  // when not looping: state to chain to at the end ("" holds the last pose)
+    std::vector<AnimTrack> tracks;
+};
+struct AnimController {
+    std::string file;
+    std::string defaultState;
+    std::vector<AnimState> states;
+    const AnimState* find(const std::string& name) const;
+};
+struct Animator {
+    std::shared_ptr<const AnimController> controller;
+    bool enabled = true;
+    std::string state;  // current state name ("" = none)
+    float time = 0;     // seconds into the current state
+    bool finished = false;
+    void play(const std::string& stateName);  // restarts the state from its first key
+};
+
+// --- particles --------------------------------------------------------------------------------
+struct FloatRange {
+    float min = 0, max = 0;
+};
+struct Particle {
+    Vec2 position, velocity;
+    float age = 0, lifetime = 1, size = 1, rotation = 0, spin = 0;
+    Color color;
+    int image = 0;
+};
+struct ParticleEffect {
+    std::vector<std::string> images;  // one is picked per particle
+    bool playOnStart = false;
+    bool loop = false;
+    float duration = 1;     // emission time of one cycle
+    int burst = 20;         // particles emitted at once when played (and per cycle when looping)
+    float rate = 0;         // extra particles per second while emitting
+    int maxParticles = 200;
+    FloatRange speed{2, 4}, lifetime{0.6f, 1.0f}, size{0.2f, 0.4f}, angle{0, 360}, spin{-180, 180};
+    float gravity = 0;      // world units per second squared, downwards
+    Vec2 spawnArea;         // spawn within a box of this size around the origin
+    Color colorA, colorB;   // each particle takes a colour between these
+    bool fadeOut = true;
+    bool shrink = false;
+    SortingLayer layer = SortingLayer::Default;
+    int order = 50;
+    // runtime
+    bool playing = false;
+    float emitTime = 0, emitCarry = 0;
+    std::vector<Particle> particles;
+    bool isPlaying() const { return playing || !particles.empty(); }
+};
+
+// --- audio ------------------------------------------------------------------------------------
+struct AudioSource {
+    std::string clip;  // asset path of the source's own clip
+    float volume = 1;
+    bool loop = false;
+    bool playOnStart = false;
+    int channel = -1;  // the mixer channel of what this source plays, -1 = none
+};
+
+// --- ui ---------------------------------------------------------------------------------------
+// UI objects live under a canvas and are laid out in a 1920x1080 reference space scaled to the
+// screen height. Positions are reference pixels from the parent's centre (y up); a direct child of
+// a canvas is placed from its anchor, a point of the canvas given as fractions (0.5, 0.5 = centre).
+struct Canvas {
+    enum class Mode : uint8_t { Overlay, Camera };  // Camera canvases sort among the sprites
+    Mode mode = Mode::Overlay;
+    SortingLayer layer = SortingLayer::UI;
+    int order = 0;
+    bool enabled = true;
+};
+struct UiRect {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 size{100, 100};
+};
+struct Image {
+    enum class Fill : uint8_t { None, Horizontal, Vertical, Radial };
+    std::string sprite;
+    Color color;
+    Fill fill = Fill::None;
+    float fillAmount = 1;  // always kept in 0..1
+    bool raycastTarget = true;  // blocks touches behind it
+    bool enabled = true;
+    void setFillAmount(float v) { fillAmount = clamp01(v); }
+};
+struct ClickAction {
+    std::string script;  // class name of the script the action belongs to
+    std::string method;  // the script's declared button method
+    std::string target;  // object path of the script's object ("" = the button's object)
+    std::string arg;     // optional argument, as text
+    std::function<void()> call;  // bound when the scene loads or when code adds a listener
+};
+struct Button {
+    bool interactable = true;
+    std::vector<ClickAction> onClick;
+    Color pressedTint{0.85f, 0.85f, 0.85f, 1};
+    bool pressed = false;  // runtime: the primary touch went down on it and is still held
+    void addListener(std::string script, std::string method, std::function<void()> fn) {
+        onClick.push_back({std::move(script), std::move(method), "", "", std::move(fn)});
+    }
+};
+struct Text {
+    enum class Align : uint8_t { Left, Center, Right };
+    std::string text;
+    std::string font = "andika";
+    float size = 48;  // reference pixels
+    Color color;
+    Color outlineColor{0, 0, 0, 0};
+    float outline = 0;  // outline width in reference pixels, 0 = none
+    Align align = Align::Center;
+    bool enabled = true;
+};
+// A straight stroke between two points, in world units (or reference pixels under a canvas).
+struct Line {
+    Vec3 start, end;
+    Color startColor, endColor;
+    float width = 0.1f;
+    bool roundCaps = true;
+    bool enabled = true;
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+};
+
+// The main camera. Its object's position is the view centre; `size` is half the view height.
+struct Camera {
+    float size = 5;
+    Color background{0.53f, 0.81f, 0.92f, 1};
+};
+
+}  // namespace td

@@ -1,0 +1,83 @@
+// Base of every script. A script belongs to one object; the scene calls its steps in tick order:
+// awake (fields bound) and start once, then touch (the touch dispatch) and update every tick.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/routine/routine.h"
+#include "platform/scene/fields.h"
+
+namespace td {
+
+class Object;
+class Scene;
+
+class Script {
+public:
+    virtual ~Script() = default;
+    virtual const char* className() const = 0;
+
+    // Declares the fields set by the scene file and the button methods. Called once per instance.
+    virtual void bind(Fields&) {}
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void touch() {}
+    virtual void update() {}
+    virtual void onDestroy() {}
+    virtual void onCollisionEnter(Object* /*other*/) {}
+    virtual void onCollisionExit(Object* /*other*/) {}
+    virtual void onTriggerEnter(Object* /*other*/) {}
+
+    bool enabled = true;
+
+    Object* object() const { return object_; }
+    Scene* scene() const;
+
+    // Runs the routine at once up to its first wait; it is owned by this script's object and
+    // cancelled, silently, when the object goes.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    // Calls the named method (declared in bind) after `delay` seconds of game time.
+    void invoke(const std::string& method, float delay);
+    // Calls a declared method now; false (and a log line) when the script has no such method.
+    bool callMethod(const std::string& method, const std::string& arg = {});
+
+    // The table filled by bind(), built on first use.
+    const Fields& fieldTable();
+
+    bool started() const { return started_; }
+
+private:
+    Object* object_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    std::unique_ptr<Fields> table_;
+    friend class Object;
+    friend class Scene;
+};
+
+using ScriptFactory = std::function<std::unique_ptr<Script>()>;
+
+// Script classes register by name so scene files can name them. Registration is explicit
+// (a register function per module) so that static libraries do not drop it.
+class ScriptRegistry {
+public:
+    static void add(const std::string& className, ScriptFactory factory);
+    static std::unique_ptr<Script> create(const std::string& className);
+    static bool has(const std::string& className);
+    static std::vector<std::string> names();
+};
+
+template <class T> void registerScript(const char* className) {
+    ScriptRegistry::add(className, [] { return std::make_unique<T>(); });
+}
+
+// Declares className() for a script class.
+#define TD_SCRIPT(Class) \
+    const char* className() const override { return #Class; }
+
+}  // namespace td

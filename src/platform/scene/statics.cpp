@@ -1,0 +1,134 @@
+#include "platform/scene/statics.h"
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <variant>
+
+#include "platform/scene/object.h"
+
+namespace td {
+namespace {
+using Ptr = std::variant<int*, bool*, float*, std::string*, ObjRef*>;
+using Init = std::variant<int, bool, float, std::string, ObjRef>;
+struct Entry {
+    Ptr ptr;
+    Init initial;
+};
+std::map<std::string, Entry>& table() {
+    static std::map<std::string, Entry> t;
+    return t;
+}
+template <class T> void put(const std::string& name, T* v) { table()[name] = Entry{Ptr{v}, Init{*v}}; }
+
+std::string quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+std::string floatText(float f) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
+    return buf;
+}
+}  // namespace
+
+void Statics::add(const std::string& n, int* v) { put(n, v); }
+void Statics::add(const std::string& n, bool* v) { put(n, v); }
+void Statics::add(const std::string& n, float* v) { put(n, v); }
+void Statics::add(const std::string& n, std::string* v) { put(n, v); }
+void Statics::add(const std::string& n, ObjRef* v) { put(n, v); }
+
+void Statics::resetAll() {
+    for (auto& [name, e] : table()) {
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                *p = std::get<T>(e.initial);
+            },
+            e.ptr);
+    }
+}
+
+bool Statics::has(const std::string& name) { return table().count(name) != 0; }
+
+bool Statics::get(const std::string& name, std::string& out) {
+    auto it = table().find(name);
+    if (it == table().end()) return false;
+    std::visit(
+        [&](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, int>) out = std::to_string(*p);
+            else if constexpr (std::is_same_v<T, bool>) out = *p ? "true" : "false";
+            else if constexpr (std::is_same_v<T, float>) out = floatText(*p);
+            else if constexpr (std::is_same_v<T, std::string>) out = *p;
+            else {
+                Object* o = p->get();
+                out = o ? o->path() : "null";
+            }
+        },
+        it->second.ptr);
+    return true;
+}
+
+bool Statics::set(const std::string& name, const std::string& value) {
+    auto it = table().find(name);
+    if (it == table().end()) return false;
+    return std::visit(
+        [&](auto* p) -> bool {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, int>) {
+                int v = 0;
+                auto r = std::from_chars(value.data(), value.data() + value.size(), v);
+                if (r.ec != std::errc() || r.ptr != value.data() + value.size()) return false;
+                *p = v;
+                return true;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                if (value == "true" || value == "1") *p = true;
+                else if (value == "false" || value == "0") *p = false;
+                else return false;
+                return true;
+            } else if constexpr (std::is_same_v<T, float>) {
+                char* end = nullptr;
+                float v = std::strtof(value.c_str(), &end);
+                if (value.empty() || *end) return false;
+                *p = v;
+                return true;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                *p = value;
+                return true;
+            } else {
+                if (value != "null") return false;  // objects cannot be named from outside
+                p->reset();
+                return true;
+            }
+        },
+        it->second.ptr);
+}
+
+std::vector<std::string> Statics::names() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : table()) out.push_back(k);
+    return out;
+}
+
+std::string Statics::jsonValue(const std::string& name) {
+    auto it = table().find(name);
+    if (it == table().end()) return "null";
+    std::string text;
+    get(name, text);
+    if (std::holds_alternative<std::string*>(it->second.ptr)) return quote(text);
+    if (std::holds_alternative<ObjRef*>(it->second.ptr)) return text == "null" ? text : quote(text);
+    return text;
+}
+
+}  // namespace td

@@ -1,0 +1,4 @@
+// Registers the game's scripts and statics by name.
+namespace td {
+void registerGame() {}
+}  // namespace td
