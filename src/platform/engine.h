@@ -16,6 +16,12 @@
 
 namespace td {
 
+// A full-screen cover drawn over everything, the UI included (the screen fader's).
+struct ScreenOverlay {
+    std::string image;  // asset path; "" draws a plain quad
+    Color color{0, 0, 0, 0};  // alpha 0 draws nothing
+};
+
 struct Engine {
     Engine();
     ~Engine();
@@ -34,6 +40,7 @@ struct Engine {
     Vec2 screenSize{1280, 720};  // pixels of the window or the offscreen target
     // Runs right after the input is read each tick (the UI layer presses and clicks buttons here).
     std::function<void(Engine&)> onInput;
+    ScreenOverlay overlay;
 
     // One fixed tick of `step` real seconds: input, touch dispatch, updates, physics, tweens,
     // routines, animators and particles, destruction, then a pending scene load.

@@ -3,6 +3,11 @@
 #include "platform/scene/components.h"
 
 namespace td {
+std::shared_ptr<const AnimController> loadAnimController(const std::string& file, std::string&) {
+    auto c = std::make_shared<AnimController>();
+    c->file = file;
+    return c;
+}
 void updateAnimators(Object&, float) {}
 void updateParticles(Object&, float, Random&) {}
 const AnimState* AnimController::find(const std::string& n) const {
