@@ -1,6 +1,32 @@
 #include "shell/register.h"
 
-// Registers the game's scripts and statics by name.
+#include "platform/scene/statics.h"
+#include "shell/background_music.h"
+#include "shell/dont_destroy.h"
+#include "shell/loading_scene.h"
+#include "shell/next_scene_buttons.h"
+#include "shell/screen_fader.h"
+#include "shell/sound_manager.h"
+
 namespace td {
-void registerGame() {}
+
+void registerGame() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+
+    registerScript<SoundManager>("SoundManager");
+    registerScript<ScreenFader>("ScreenFader");
+    registerScript<DontDestroy>("DontDestroy");
+    registerScript<LoadingScene>("LoadingScene");
+    registerScript<GoToNextSceneWithLoadingScript>("GoToNextSceneWithLoadingScript");
+    registerScript<GoToNextSceneDirect>("GoToNextSceneDirect");
+    registerScript<BackButtonScript>("BackButtonScript");
+
+    Statics::add("LoadingScene.SceneNumber", &LoadingScene::SceneNumber);
+    Statics::add("SoundManager.instance", &SoundManager::instanceObject);
+    Statics::add("ScreenFader.instance", &ScreenFader::instanceObject);
+    Statics::add("MainScene.BgMusic", &BackgroundMusic::BgMusic);
+}
+
 }  // namespace td

@@ -21,3 +21,17 @@ void Animator::play(const std::string& stateName) {
     finished = false;
 }
 }  // namespace td
+
+#include "platform/anim/particles.h"
+#include "platform/scene/object.h"
+namespace td::particles {
+void play(Object& o) {
+    if (o.particles) o.particles->playing = true;
+}
+void stop(Object& o, bool clear) {
+    if (!o.particles) return;
+    o.particles->playing = false;
+    if (clear) o.particles->particles.clear();
+}
+bool isPlaying(const Object& o) { return o.particles && o.particles->isPlaying(); }
+}  // namespace td::particles

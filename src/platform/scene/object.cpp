@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/script.h"
 
@@ -13,6 +14,8 @@ Object::~Object() {
     // Children first, so handles to them are already null when the parent's scripts hear of it.
     children_.clear();
     scripts_.clear();
+    // A source's own sound ends with it; one-shots already started play out.
+    if (audio && audio->channel >= 0 && hasEngine()) engine().audio.stop(*audio);
     ObjectTable::remove(ref_);
 }
 

@@ -73,22 +73,29 @@ void startWalk(Object& o, std::vector<ObjRef>& order) {
 }
 }  // namespace
 
-void Scene::startPending() {
-    if (!needsStart_) return;
-    needsStart_ = false;
+void Scene::awakePending() {
     std::vector<ObjRef> order;
     startWalk(*root_, order);
-    // Every script awakes before any starts, as scene code expects its fields and instances ready.
-    std::vector<std::pair<ObjRef, Script*>> toStart;
     for (ObjRef r : order) {
         Object* o = r.get();
         if (!o) continue;
-        for (auto& s : o->scripts())
+        for (size_t i = 0; i < o->scripts().size(); ++i) {
+            Script* s = o->scripts()[i].get();
             if (!s->awoken_) {
                 s->awoken_ = true;
                 s->awake();
             }
+        }
     }
+}
+
+void Scene::startPending() {
+    if (!needsStart_) return;
+    needsStart_ = false;
+    // Every script awakes before any starts, as scene code expects its fields and instances ready.
+    awakePending();
+    std::vector<ObjRef> order;
+    startWalk(*root_, order);
     for (ObjRef r : order) {
         Object* o = r.get();
         if (!o || !o->activeInHierarchy()) continue;

@@ -40,7 +40,10 @@ public:
     // tree point to the copies) added under `parent` (the scene root when null).
     Object* instantiate(const Object& source, Object* parent = nullptr);
 
-    // Runs awake and start on scripts of active objects that have not had them yet.
+    // Runs awake on scripts of active objects that have not had it yet (done when a scene loads,
+    // so services like the fader are in place before the first frame is drawn).
+    void awakePending();
+    // Runs awake, then start, on scripts of active objects that have not had them yet.
     void startPending();
     // Calls fn for every object that is active in the hierarchy, in tree order. Objects added
     // during the walk are visited from the next walk on.

@@ -46,6 +46,7 @@ void SceneManager::setScene(std::unique_ptr<Scene> scene) {
     current_ = std::move(scene);
     history_.push_back(current_->name);
     if (onSceneChanged) onSceneChanged(*current_);
+    current_->awakePending();
 }
 
 const std::string& SceneManager::currentName() const {

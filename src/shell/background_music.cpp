@@ -1,0 +1,25 @@
+#include "shell/background_music.h"
+
+#include "platform/core/log.h"
+#include "platform/engine.h"
+
+namespace td {
+
+ObjRef BackgroundMusic::BgMusic;
+
+void BackgroundMusic::keepFrom(Scene& menu) {
+    if (Object* old = BgMusic.get(); old && old->parent()) {
+        if (old->audio) engine().audio.stop(*old->audio);
+        old->parent()->detach(old);  // destroyed here, at once, not at the end of the tick
+    }
+    BgMusic.reset();
+    Object* music = menu.find("BgMusic");
+    if (!music) {
+        log::error(menu.file + ": the menu has no \"BgMusic\" object");
+        return;
+    }
+    BgMusic = music->ref();
+    engine().scenes.keep(music);
+}
+
+}  // namespace td

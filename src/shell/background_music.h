@@ -1,0 +1,17 @@
+// The menu's music object, kept across scenes. Each time the menu starts it drops the kept copy
+// and keeps its own fresh "BgMusic", so the tune restarts and there is never a second one.
+#pragma once
+#include "platform/scene/handle.h"
+
+namespace td {
+
+class Scene;
+
+struct BackgroundMusic {
+    // MainScene.BgMusic: the kept music object, none when the program starts.
+    static ObjRef BgMusic;
+    // Destroys the kept music object now, then finds "BgMusic" in `menu` and keeps it.
+    static void keepFrom(Scene& menu);
+};
+
+}  // namespace td

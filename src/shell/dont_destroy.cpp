@@ -1,0 +1,9 @@
+#include "shell/dont_destroy.h"
+
+#include "platform/engine.h"
+
+namespace td {
+
+void DontDestroy::awake() { engine().scenes.keep(object()); }
+
+}  // namespace td

@@ -1,0 +1,45 @@
+#include "shell/loading_scene.h"
+
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/engine.h"
+#include "platform/scene/object.h"
+#include "shell/scene_table.h"
+#include "shell/screen_fader.h"
+
+namespace td {
+
+int LoadingScene::SceneNumber = 0;
+
+void LoadingScene::bind(Fields& f) { f.field("LoadingBar", LoadingBar).field("percentageText", percentageText); }
+
+void LoadingScene::LoadScene(int sceneNumber) {
+    SceneNumber = sceneNumber;
+    engine().scenes.loadAsync("LoadingScene");
+}
+
+void LoadingScene::start() {
+    if (Object* bar = LoadingBar.get(); bar && bar->image) bar->image->setFillAmount(0);
+    barFilled = false;
+    LoadingTime = 0.6f;
+}
+
+void LoadingScene::update() {
+    Object* bar = LoadingBar.get();
+    if (!bar || !bar->image) return;
+    Image& image = *bar->image;
+    if (image.fillAmount < 1) {
+        image.setFillAmount(image.fillAmount + LoadingTime * engine().time.deltaTime);
+    } else if (!barFilled) {
+        barFilled = true;
+        if (ScreenFader* fader = ScreenFader::instance()) fader->FadingDirection = 1;
+        const char* name = sceneNameForNumber(SceneNumber);
+        if (!name) log::error("the loading screen has no scene numbered " + std::to_string(SceneNumber) + "; it stays here");
+        else engine().scenes.loadAsync(name);
+    }
+    if (Object* label = percentageText.get(); label && label->text)
+        label->text->text = "Loading: " + std::to_string(std::lround(image.fillAmount * 100.0f)) + "%";
+}
+
+}  // namespace td

@@ -1,0 +1,59 @@
+#include "shell/next_scene_buttons.h"
+
+#include "platform/anim/particles.h"
+#include "platform/engine.h"
+#include "platform/scene/object.h"
+#include "shell/loading_scene.h"
+#include "shell/screen_fader.h"
+
+namespace td {
+namespace {
+void playHit(const ObjRef& hit) {
+    if (Object* o = hit.get(); o && o->particles) particles::play(*o);
+}
+// Covers the screen and waits the fade time in real time, whatever the game speed.
+WaitAwaiter coverScreen() {
+    ScreenFader* fader = ScreenFader::instance();
+    float seconds = fader ? fader->FadingSpeed : 0.8f;
+    if (fader) fader->FadingDirection = 1;
+    return waitRealtime(seconds);
+}
+void registerClick(Script& script, const char* cls, std::function<void()> fn) {
+    if (Object* o = script.object(); o && o->button) o->button->addListener(cls, "GoToNextScene", std::move(fn));
+}
+}  // namespace
+
+void GoToNextSceneWithLoadingScript::bind(Fields& f) {
+    f.field("sceneNumber", sceneNumber).field("hit", hit).optional();
+    f.method("GoToNextScene", [this] { GoToNextScene(); });
+}
+void GoToNextSceneWithLoadingScript::start() { registerClick(*this, className(), [this] { GoToNextScene(); }); }
+void GoToNextSceneWithLoadingScript::GoToNextScene() {
+    playHit(hit);
+    startRoutine(change());
+}
+Routine GoToNextSceneWithLoadingScript::change() {
+    co_await coverScreen();
+    LoadingScene::LoadScene(sceneNumber);
+}
+
+void GoToNextSceneDirect::bind(Fields& f) {
+    f.field("sceneName", sceneName).field("hit", hit).optional();
+    f.method("GoToNextScene", [this] { GoToNextScene(); });
+}
+void GoToNextSceneDirect::start() { registerClick(*this, className(), [this] { GoToNextScene(); }); }
+void GoToNextSceneDirect::GoToNextScene() {
+    playHit(hit);
+    startRoutine(change());
+}
+Routine GoToNextSceneDirect::change() {
+    co_await coverScreen();
+    engine().scenes.load(sceneName);
+}
+
+void BackButtonScript::bind(Fields& f) { f.field("goToSceneName", goToSceneName); }
+void BackButtonScript::update() {
+    if (engine().input.backDown()) engine().scenes.load(goToSceneName);
+}
+
+}  // namespace td

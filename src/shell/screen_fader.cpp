@@ -1,0 +1,41 @@
+#include "shell/screen_fader.h"
+
+#include "platform/engine.h"
+#include "platform/scene/object.h"
+
+namespace td {
+
+ObjRef ScreenFader::instanceObject;
+
+void ScreenFader::bind(Fields& f) {
+    f.field("FadingTexture", FadingTexture).field("FadingSpeed", FadingSpeed).optional();
+}
+
+void ScreenFader::awake() {
+    instanceObject = object()->ref();
+    publish();  // covered from the very first frame the scene is drawn
+}
+
+ScreenFader* ScreenFader::instance() {
+    Object* o = instanceObject.get();
+    return o ? o->script<ScreenFader>() : nullptr;
+}
+
+void ScreenFader::update() {
+    // Real time: pop-ups pause the game and rides speed it up, but the cover keeps its pace.
+    float step = engine().time.unscaledDeltaTime;
+    for (int pass = 0; pass < kPassesPerFrame; ++pass) a = clamp01(a + static_cast<float>(FadingDirection) * FadingSpeed * step);
+    publish();
+}
+
+void ScreenFader::onDestroy() {
+    // Leave the cover as it is: the next scene's fader takes it over from its first frame.
+}
+
+void ScreenFader::publish() {
+    auto& overlay = engine().overlay;
+    overlay.image = FadingTexture.path;
+    overlay.color = {1, 1, 1, a};
+}
+
+}  // namespace td
