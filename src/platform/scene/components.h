@@ -129,6 +129,7 @@ struct AudioSource {
     bool loop = false;
     bool playOnStart = false;
     int channel = -1;  // the mixer channel of what this source plays, -1 = none
+    bool started = false;  // playOnStart has been honoured
 };
 
 // --- ui ---------------------------------------------------------------------------------------

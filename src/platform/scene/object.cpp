@@ -25,7 +25,11 @@ bool Object::activeInHierarchy() const {
     return true;
 }
 
-void Object::setActive(bool active) { active_ = active; }
+void Object::setActive(bool active) {
+    // Scripts of objects that become active start before the next update.
+    if (active && !active_ && scene_) scene_->markNeedsStart();
+    active_ = active;
+}
 
 Affine2 Object::localMatrix() const {
     // Unity-style Euler order (z, then x, then y) projected onto the xy plane: a turn about x or y
@@ -129,6 +133,7 @@ std::string Object::path() const {
 Object* Object::addChild(std::unique_ptr<Object> c) {
     c->parent_ = this;
     c->setSceneRecursive(scene_);
+    if (scene_) scene_->markNeedsStart();
     children_.push_back(std::move(c));
     return children_.back().get();
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include "platform/core/log.h"
+#include "platform/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/script.h"
 #include "platform/tween/tween.h"
@@ -79,6 +80,10 @@ void Scene::awakePending() {
     for (ObjRef r : order) {
         Object* o = r.get();
         if (!o) continue;
+        if (o->audio && o->audio->playOnStart && !o->audio->started && hasEngine()) {
+            o->audio->started = true;
+            engine().audio.play(*o, *o->audio, o->audio->clip, o->audio->loop);
+        }
         for (size_t i = 0; i < o->scripts().size(); ++i) {
             Script* s = o->scripts()[i].get();
             if (!s->awoken_) {

@@ -10,6 +10,8 @@ class Settings {
 public:
     // Uses `dir`/settings.json; a missing or unreadable file reads as defaults.
     void open(const std::string& dir);
+    // The user's data folder for the game ($XDG_DATA_HOME/tinyday or ~/.local/share/tinyday).
+    static std::string defaultDir();
     int getInt(const std::string& key, int fallback = 0) const;
     void setInt(const std::string& key, int value);
     bool has(const std::string& key) const;

@@ -1,1 +1,0 @@
-// Backends land here.

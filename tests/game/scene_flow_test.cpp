@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "flow_fixture.h"
+#include "platform/scene/script.h"
+#include "shell/background_music.h"
+#include "shell/loading_scene.h"
+#include "shell/scene_table.h"
+#include "shell/screen_fader.h"
+#include "shell/sound_manager.h"
+
+namespace td {
+namespace {
+
+// The fixture menu keeps its music the way the real menu does.
+class MusicKeepingStage : public Script {
+public:
+    TD_SCRIPT(MusicKeepingStage)
+    void awake() override { BackgroundMusic::keepFrom(*scene()); }
+};
+const bool kRegistered = [] {
+    registerScript<MusicKeepingStage>("MusicKeepingStage");
+    return true;
+}();
+
+using testing::FlowTest;
+
+struct TableCase {
+    int number;
+    const char* name;  // null: no entry
+};
+class SceneTable : public ::testing::TestWithParam<TableCase> {};
+TEST_P(SceneTable, NamesTheScene) {
+    const char* got = sceneNameForNumber(GetParam().number);
+    if (!GetParam().name) {
+        EXPECT_EQ(got, nullptr);
+    } else {
+        ASSERT_NE(got, nullptr);
+        EXPECT_STREQ(got, GetParam().name);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Numbers, SceneTable,
+                         ::testing::Values(TableCase{0, "1.MainScene"}, TableCase{2, "3.0.BadroomScene"},
+                                           TableCase{49, "9.0.PlaygroundScene"}, TableCase{52, "9.0.PlaygroundScene"},
+                                           TableCase{53, "9.0.PlaygroundScene"}, TableCase{56, "school_bag mini game"},
+                                           TableCase{100, "1.1.SavedGameScene"}, TableCase{58, nullptr},
+                                           TableCase{99, nullptr}, TableCase{-1, nullptr}));
+
+class LoadByNumber : public FlowTest, public ::testing::WithParamInterface<TableCase> {};
+TEST_P(LoadByNumber, EndsInTheTableScene) {
+    start("2.SelectionScene");
+    LoadingScene::LoadScene(GetParam().number);
+    app->tick();
+    EXPECT_EQ(scene(), "LoadingScene");
+    // 0.6 per second fills the bar in 100 ticks; the load follows on the next one.
+    int ticks = ticksUntilScene(GetParam().name);
+    EXPECT_GE(ticks, 100);
+    EXPECT_LE(ticks, 103);
+}
+INSTANTIATE_TEST_SUITE_P(Playground, LoadByNumber,
+                         ::testing::Values(TableCase{49, "9.0.PlaygroundScene"}, TableCase{52, "9.0.PlaygroundScene"},
+                                           TableCase{53, "9.0.PlaygroundScene"}, TableCase{100, "1.1.SavedGameScene"}));
+
+TEST_F(FlowTest, LoadingTextShowsTheFirstStepAndEndsAtHundred) {
+    start("LoadingScene");
+    app->tick();
+    Object* label = engine().scenes.current()->find("Canvas/percentageText");
+    ASSERT_TRUE(label && label->text);
+    EXPECT_EQ(label->text->text, "Loading: 1%");
+    LoadingScene::SceneNumber = 58;  // no such scene: the screen stays on its full bar
+    app->advance(3);
+    EXPECT_EQ(scene(), "LoadingScene");
+    EXPECT_EQ(label->text->text, "Loading: 100%");
+}
+
+TEST_F(FlowTest, ALongFrameFillsTheBarAndLoadsOnceOnTheNextFrame) {
+    LoadingScene::SceneNumber = 4;
+    start("LoadingScene");
+    app->tick();
+    engine().tick(2.5f);  // longer than the whole fill
+    Object* bar = engine().scenes.current()->find("Canvas/LoadingBar");
+    ASSERT_TRUE(bar && bar->image);
+    EXPECT_EQ(bar->image->fillAmount, 1.0f);
+    EXPECT_EQ(scene(), "LoadingScene");
+    app->tick();
+    EXPECT_EQ(scene(), "3.2.0.WashroomScene");
+    app->advance(1);
+    auto& h = engine().scenes.history();
+    EXPECT_EQ(std::count(h.begin(), h.end(), "3.2.0.WashroomScene"), 1);
+}
+
+class NextButtonAtSpeed : public FlowTest, public ::testing::WithParamInterface<float> {};
+TEST_P(NextButtonAtSpeed, WaitsTheFadeInRealTimeAndEndsCovered) {
+    start("2.SelectionScene");
+    app->advance(0.1f);  // the cover has only begun to lift
+    engine().time.timeScale = GetParam();
+    run("press Canvas/nextButton");
+    // The click came on the last tick of "press"; 0.8 s of real time is 48 ticks.
+    int ticks = ticksUntilScene("LoadingScene", 200);
+    EXPECT_EQ(ticks, 48);
+    EXPECT_EQ(engine().overlay.color.a, 1.0f);
+}
+INSTANTIATE_TEST_SUITE_P(Speeds, NextButtonAtSpeed, ::testing::Values(0.0f, 1.0f, 3.0f));
+
+TEST_F(FlowTest, NextButtonPressedTwiceLoadsOneScene) {
+    start("2.SelectionScene");
+    run("press Canvas/directButton\npress Canvas/directButton\nwait 1.5");
+    EXPECT_EQ(scene(), "2.SelectionScene");
+    auto& h = engine().scenes.history();
+    EXPECT_EQ(h.size(), 2u);  // the first load and one change
+}
+
+TEST_F(FlowTest, FaderUncoversInAboutSixTenthsOfASecond) {
+    start("2.SelectionScene");
+    app->tick();
+    EXPECT_GT(engine().overlay.color.a, 0.9f);
+    app->advance(0.55f);
+    EXPECT_GT(engine().overlay.color.a, 0.0f);
+    app->advance(0.1f);
+    EXPECT_EQ(engine().overlay.color.a, 0.0f);
+}
+
+TEST_F(FlowTest, BackKeyLoadsItsSceneAtOnceWithoutAFade) {
+    start("2.SelectionScene");
+    app->advance(1);
+    run("key back");
+    EXPECT_EQ(scene(), "1.MainScene");
+}
+
+TEST_F(FlowTest, UnknownSceneNameIsReportedAndTheGameStays) {
+    start("2.SelectionScene");
+    EXPECT_FALSE(engine().scenes.load("no such scene"));
+    app->tick();
+    EXPECT_EQ(scene(), "2.SelectionScene");
+}
+
+TEST_F(FlowTest, ReturningToTheMenuKeepsOneMusicObjectAndRestartsIt) {
+    start("1.MainScene");
+    app->advance(0.5f);
+    run("load 2.SelectionScene\nwait 0.2\nload 1.MainScene\nwait 0.2");
+    int music = 0, kept = 0;
+    for (auto& c : engine().scenes.kept().root().children()) {
+        music += c->name == "BgMusic";
+        kept += c->name == "Kept";
+    }
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(kept, 2);  // the marker has no guard against copies
+    ASSERT_TRUE(BackgroundMusic::BgMusic);
+    EXPECT_EQ(BackgroundMusic::BgMusic->scene(), &engine().scenes.kept());
+    int started = 0;
+    for (auto& p : engine().audio.played()) started += p.clip == "BgMusic";
+    EXPECT_EQ(started, 2);
+    EXPECT_TRUE(engine().audio.isPlaying(*BackgroundMusic::BgMusic->audio));
+}
+
+TEST_F(FlowTest, LoopChannelRestartsAndStopsQuietly) {
+    start("2.SelectionScene");
+    app->tick();
+    SoundManager* sm = SoundManager::instance();
+    ASSERT_NE(sm, nullptr);
+    sm->StopLoop();  // nothing playing: nothing happens
+    EXPECT_FALSE(sm->IsLoopPlaying());
+    sm->PlayLoop(sm->hitPSEffect);
+    sm->PlayLoop(sm->hitPSEffect);
+    EXPECT_TRUE(sm->IsLoopPlaying());
+    sm->PlayEffect(AudioClip{});  // ignored
+    size_t before = engine().audio.played().size();
+    sm->StopLoop();
+    EXPECT_FALSE(sm->IsLoopPlaying());
+    EXPECT_EQ(engine().audio.played().size(), before);
+}
+
+}  // namespace
+}  // namespace td
