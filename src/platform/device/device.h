@@ -8,7 +8,9 @@ namespace td {
 
 class Device {
 public:
+    // Opens an http(s) address in the browser; anything else is refused with a log line.
     void openUrl(const std::string& url);
+    static bool isWebAddress(const std::string& url);
     void vibrate() { ++vibrations; }
     void lockLandscape() { landscapeLocked = true; }
     void quit() { quitRequested = true; }

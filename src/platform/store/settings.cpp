@@ -1,19 +1,165 @@
 #include "platform/store/settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
 
 namespace td {
-void Settings::open(const std::string& dir) { dir_ = dir; }
-int Settings::getInt(const std::string& key, int fallback) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? fallback : it->second;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes the whole text to a file and makes sure it reached the disk before returning.
+bool writeDurably(const std::string& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
-void Settings::setInt(const std::string& key, int value) { values_[key] = value; }
-bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
-void Settings::clear() { values_.clear(); }
+
+// The folder's own entry must reach the disk too, or the rename may be lost in a power cut.
+void syncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 std::string Settings::defaultDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tinyday";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/tinyday";
     return ".tinyday";
 }
+
+std::string Settings::filePath() const { return dir_.empty() ? std::string() : dir_ + "/settings.json"; }
+
+void Settings::open(const std::string& dir) {
+    dir_ = dir;
+    values_.clear();
+    corrupt_ = false;
+    warnedWrite_ = false;
+    keptAside_.clear();
+    if (dir_.empty()) return;
+
+    std::error_code ec;
+    std::string path = filePath();
+    if (!fs::exists(path, ec)) return;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        log::error("settings: cannot read " + path + "; using defaults");
+        corrupt_ = true;
+        return;
+    }
+    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (!j.is_object()) {
+        log::error("settings: " + path + " is corrupt; using defaults (it will be kept aside)");
+        corrupt_ = true;
+        return;
+    }
+    std::map<std::string, int> read;
+    for (auto& [key, value] : j.items()) {
+        if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
+            value.get<long long>() > std::numeric_limits<int>::max()) {
+            log::error("settings: " + path + " holds a bad value for \"" + key +
+                       "\"; using defaults (the file will be kept aside)");
+            corrupt_ = true;
+            return;
+        }
+        read[key] = static_cast<int>(value.get<long long>());
+    }
+    values_ = std::move(read);
+}
+
+int Settings::getInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+void Settings::setInt(const std::string& key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_[key] = value;
+    save();
+}
+
+bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
+
+void Settings::clear() {
+    values_.clear();
+    save();
+}
+
+void Settings::keepCorruptFileAside() {
+    std::string path = filePath();
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+    std::string aside = path + ".corrupt-" + stamp;
+    for (int i = 1; fs::exists(aside); ++i) aside = path + ".corrupt-" + stamp + "-" + std::to_string(i);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec && fs::exists(path)) {
+        log::error("settings: cannot move the corrupt " + path + " aside (" + ec.message() +
+                   "); leaving it untouched");
+        return;
+    }
+    log::warn("settings: kept the corrupt file as " + aside);
+    keptAside_ = aside;
+    corrupt_ = false;
+}
+
+void Settings::save() {
+    if (dir_.empty()) return;
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (corrupt_) keepCorruptFileAside();
+    if (corrupt_) return;  // never overwrite a file we could not keep
+
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values_) j[k] = v;
+    std::string path = filePath();
+    std::string tmp = path + ".tmp";
+    bool ok = writeDurably(tmp, j.dump(2) + "\n");
+    if (ok) {
+        fs::rename(tmp, path, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::remove(tmp.c_str());
+        if (!warnedWrite_) log::error("settings: cannot write " + path + "; changes stay in memory");
+        warnedWrite_ = true;
+        return;
+    }
+    syncFolder(dir_);
+}
+
 }  // namespace td

@@ -1,5 +1,7 @@
 // The settings store: integers by key that survive the program, in the user's data folder.
-// (Skeleton: the store module makes it persistent, atomic and robust to corrupt files.)
+// Every change is written at once and atomically (temporary file, flush, rename), so a crash or a
+// power cut leaves either the old file or the new one. A corrupt file reads as defaults, logs one
+// line and is kept aside under another name before anything replaces it.
 #pragma once
 #include <map>
 #include <string>
@@ -8,19 +10,31 @@ namespace td {
 
 class Settings {
 public:
-    // Uses `dir`/settings.json; a missing or unreadable file reads as defaults.
+    // Reads `dir`/settings.json (missing: defaults). An empty dir keeps the store in memory only.
     void open(const std::string& dir);
     // The user's data folder for the game ($XDG_DATA_HOME/tinyday or ~/.local/share/tinyday).
     static std::string defaultDir();
+
     int getInt(const std::string& key, int fallback = 0) const;
     void setInt(const std::string& key, int value);
     bool has(const std::string& key) const;
     const std::map<std::string, int>& all() const { return values_; }
+    // Forgets every value (and writes the empty store).
     void clear();
 
+    std::string filePath() const;
+    // Where the last corrupt file was moved ("" when none was).
+    const std::string& keptAside() const { return keptAside_; }
+
 private:
+    void save();
+    void keepCorruptFileAside();
+
     std::string dir_;
     std::map<std::string, int> values_;
+    bool corrupt_ = false;        // the file on disk did not read; move it before replacing it
+    bool warnedWrite_ = false;    // one log line for an unwritable folder, not one per change
+    std::string keptAside_;
 };
 
 }  // namespace td

@@ -1,0 +1,129 @@
+#include "platform/store/settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace fs = std::filesystem;
+using td::Settings;
+
+namespace {
+
+class SettingsStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tinyday-settings-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        previous = td::log::setSink([this](td::log::Level, std::string_view m) { lines.emplace_back(m); });
+    }
+    void TearDown() override {
+        td::log::setSink(previous);
+        fs::remove_all(dir);
+    }
+    void writeFile(const std::string& text) {
+        fs::create_directories(dir);
+        std::ofstream(dir / "settings.json") << text;
+    }
+    std::string readFile(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<fs::path> asideFiles() {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".corrupt-") != std::string::npos) out.push_back(e.path());
+        return out;
+    }
+
+    fs::path dir;
+    std::vector<std::string> lines;
+    td::log::Sink previous;
+};
+
+TEST_F(SettingsStore, ValuesSurviveARestartAndMissingKeysReadZero) {
+    {
+        Settings s;
+        s.open(dir.string());  // the folder does not exist yet
+        EXPECT_EQ(s.getInt("selectedCharacterNumber"), 0);
+        s.setInt("selectedCharacterNumber", 3);
+        s.setInt("IsWeRated", 1);
+        s.setInt("selectedShirtNumber", -1);
+    }
+    Settings again;
+    again.open(dir.string());
+    EXPECT_EQ(again.getInt("selectedCharacterNumber"), 3);
+    EXPECT_EQ(again.getInt("IsWeRated"), 1);
+    EXPECT_EQ(again.getInt("selectedShirtNumber"), -1);
+    EXPECT_EQ(again.getInt("neverSet"), 0);
+    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp")) << "the temporary file is renamed into place";
+    EXPECT_TRUE(lines.empty());
+}
+
+// A half-written temporary file (a crash between write and rename) never replaces the real one.
+TEST_F(SettingsStore, AStaleTemporaryFileIsIgnoredAndReplaced) {
+    writeFile("{\"IsWeRated\": 1}");
+    std::ofstream(dir / "settings.json.tmp") << "{\"IsWe";
+    Settings s;
+    s.open(dir.string());
+    EXPECT_EQ(s.getInt("IsWeRated"), 1);
+    s.setInt("selectedTieNumber", 2);
+    Settings again;
+    again.open(dir.string());
+    EXPECT_EQ(again.getInt("IsWeRated"), 1);
+    EXPECT_EQ(again.getInt("selectedTieNumber"), 2);
+}
+
+struct CorruptCase {
+    const char* name;
+    const char* text;
+};
+class CorruptSettings : public SettingsStore, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSettings, ReadAsDefaultsWithOneLineAndAreKeptAsideBeforeTheNextWrite) {
+    writeFile(GetParam().text);
+    Settings s;
+    s.open(dir.string());
+    EXPECT_EQ(s.getInt("IsWeRated"), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("settings.json"), std::string::npos) << lines[0];
+    EXPECT_TRUE(asideFiles().empty()) << "reading alone changes nothing on disk";
+
+    s.setInt("IsWeRated", 1);
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), GetParam().text) << "the old bytes are kept as they were";
+    Settings again;
+    again.open(dir.string());
+    EXPECT_EQ(again.getInt("IsWeRated"), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Files, CorruptSettings,
+                         ::testing::Values(CorruptCase{"truncated", "{\"IsWeRated\": 1, \"sel"},
+                                           CorruptCase{"notAnObject", "[1, 2, 3]"},
+                                           CorruptCase{"binary", "\x01\x02garbage\xff"},
+                                           CorruptCase{"textValue", "{\"IsWeRated\": \"yes\"}"},
+                                           CorruptCase{"tooBig", "{\"IsWeRated\": 99999999999}"},
+                                           CorruptCase{"empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStore, AnUnwritableFolderKeepsValuesInMemoryWithOneLine) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocker") << "a file where a folder should be";
+    Settings s;
+    s.open((dir / "blocker").string());
+    s.setInt("a", 1);
+    s.setInt("b", 2);
+    EXPECT_EQ(s.getInt("a"), 1);
+    EXPECT_EQ(s.getInt("b"), 2);
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+}  // namespace
