@@ -150,6 +150,8 @@ std::unique_ptr<Object> Object::detach(Object* c) {
 }
 
 void Object::setParent(Object* newParent, bool worldPositionStays) {
+    // No parent means the top of the scene, as in the scene file.
+    if (!newParent && scene_) newParent = &scene_->root();
     if (!parent_ || newParent == parent_ || !newParent) return;
     for (Object* p = newParent; p; p = p->parent_)
         if (p == this) return;  // never under one's own child

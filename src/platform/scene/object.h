@@ -60,7 +60,7 @@ public:
     Object* createChild(std::string childName);
     std::unique_ptr<Object> detach(Object* child);        // releases ownership of a direct child
     // Moves this object under `newParent`. With worldPositionStays the world position, angle and
-    // scale are kept. Safe during a tick: the move is done at once, iteration uses snapshots.
+    // scale are kept; a null parent means the scene's top level. Safe during a tick: the move is done at once, iteration uses snapshots.
     void setParent(Object* newParent, bool worldPositionStays = true);
 
     // --- parts -----------------------------------------------------------------------------
