@@ -1,5 +1,6 @@
 #include "shell/register.h"
 
+#include "characters/register_characters.h"
 #include "platform/scene/statics.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
@@ -27,6 +28,8 @@ void registerGame() {
     Statics::add("SoundManager.instance", &SoundManager::instanceObject);
     Statics::add("ScreenFader.instance", &ScreenFader::instanceObject);
     Statics::add("MainScene.BgMusic", &BackgroundMusic::BgMusic);
+
+    registerCharacters();
 }
 
 }  // namespace td

@@ -1,0 +1,84 @@
+// The chosen child and outfit, shared by every scene that shows the character, and the outfit
+// managers that dress one view (front, side, back) of a character from them.
+#pragma once
+#include <vector>
+
+#include "platform/scene/script.h"
+
+namespace td {
+
+// Holds only the outfit numbers (-1: nothing of that kind chosen yet).
+class CharacterManager : public Script {
+public:
+    TD_SCRIPT(CharacterManager)
+    static int selectedShirtNumber;
+    static int selectedTieNumber;
+    static int selectedShortNumber;   // shorts or skirt
+    static int selectedShokesNumber;  // socks
+    static int selectedShoesNumber;
+};
+
+// The slots every dressed view shares; views differ in which slots they have.
+class OutfitManager : public Script {
+public:
+    void start() override { ApplyOutfit(); }
+    // Puts the current outfit numbers onto this view, slot group by slot group.
+    void ApplyOutfit();
+
+protected:
+    virtual bool hasCollar() const { return true; }
+    virtual bool hasTie() const { return true; }
+    virtual void applyShirt(int i);
+    void applyTie(int i);
+    virtual void applyBottom(int i);
+    void applySocks(int i);
+    void applyShoes(int i);
+    void bindShirtAndFeet(Fields& f);
+
+public:
+    ObjRef shirtCollar, shirtFront, shirtLeftShoulder, shirtRightShoulder;
+    std::vector<SpriteAsset> arrayOfShirtCollar, arrayOfShirtFront, arrayOfShirtLeftShoulder, arrayOfShirtRightShoulder;
+    ObjRef tiePlace;
+    std::vector<SpriteAsset> arrayOfTieTextures;
+    ObjRef shortPlace;
+    std::vector<SpriteAsset> arrayOfShorts;
+    ObjRef leftShokesPlace, rightShokesPlace;
+    std::vector<SpriteAsset> arrayOfLeftShokes, arrayOfRightShokes;
+    ObjRef leftShoesPlace, rightShoesPlace;
+    std::vector<SpriteAsset> arrayOfLeftShoes, arrayOfRightShoes;
+};
+
+class CharacterFrontManager : public OutfitManager {
+public:
+    TD_SCRIPT(CharacterFrontManager)
+    void bind(Fields& f) override;
+    // Store the garment number and put it on this view at once (the caller writes the setting).
+    void ChangeDressTo(int indexToChangeWith);
+    void ChangeTieTo(int indexToChangeWith);
+    void ChangeShortsTo(int indexToChangeWith);
+    void ChangeShocksTo(int indexToChangeWith);
+    void ChangeShoesTo(int indexToChangeWith);
+};
+
+class CharacterSideManager : public OutfitManager {
+public:
+    TD_SCRIPT(CharacterSideManager)
+    void bind(Fields& f) override;
+    ObjRef shortFrontPlace, shortBackPlace;
+    std::vector<SpriteAsset> arrayOfShortFronts, arrayOfShortBacks;
+
+protected:
+    void applyBottom(int i) override;
+};
+
+class CharacterBackManager : public OutfitManager {
+public:
+    TD_SCRIPT(CharacterBackManager)
+    void bind(Fields& f) override;
+
+protected:
+    bool hasCollar() const override { return false; }
+    bool hasTie() const override { return false; }
+};
+
+}  // namespace td

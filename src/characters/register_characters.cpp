@@ -1,0 +1,22 @@
+#include "characters/register_characters.h"
+
+#include "characters/character_manager.h"
+#include "characters/character_selection_state.h"
+#include "platform/scene/statics.h"
+
+namespace td {
+
+void registerCharacters() {
+    registerScript<CharacterManager>("CharacterManager");
+    registerScript<CharacterFrontManager>("CharacterFrontManager");
+    registerScript<CharacterSideManager>("CharacterSideManager");
+    registerScript<CharacterBackManager>("CharacterBackManager");
+    Statics::add("CharacterSelectionScene.selectedCharacterNumber", &CharacterSelectionScene::selectedCharacterNumber);
+    Statics::add("CharacterManager.selectedShirtNumber", &CharacterManager::selectedShirtNumber);
+    Statics::add("CharacterManager.selectedTieNumber", &CharacterManager::selectedTieNumber);
+    Statics::add("CharacterManager.selectedShortNumber", &CharacterManager::selectedShortNumber);
+    Statics::add("CharacterManager.selectedShokesNumber", &CharacterManager::selectedShokesNumber);
+    Statics::add("CharacterManager.selectedShoesNumber", &CharacterManager::selectedShoesNumber);
+}
+
+}  // namespace td
