@@ -42,7 +42,8 @@ bool App::init(std::string& error) {
         return false;
     }
     engine_->assets.setRoot(root);
-    engine_->audio.setAssetRoot(root);
+    if (!options_.assets.empty()) engine_->assets.addFallback(Assets::findBesideExecutable());
+    engine_->audio.setAssets(&engine_->assets);
 
     loader_ = std::make_unique<SceneLoader>(engine_->assets);
     if (!loader_->loadIndex(error)) return false;

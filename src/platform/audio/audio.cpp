@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+#include "platform/core/assets.h"
+
 #include "platform/scene/components.h"
 #include "platform/scene/object.h"
 
@@ -34,7 +36,7 @@ std::string Audio::clipName(const std::string& path) {
     return dot == std::string::npos ? base : base.substr(0, dot);
 }
 
-std::string Audio::resolve(const std::string& clip) const { return root_.empty() ? clip : root_ + "/" + clip; }
+std::string Audio::resolve(const std::string& clip) const { return assets_ ? assets_->path(clip) : clip; }
 
 void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bool loop) {
     stop(source);

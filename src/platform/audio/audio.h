@@ -8,6 +8,7 @@ namespace td {
 
 struct AudioSource;
 class Object;
+class Assets;
 
 // What a backend offers: SDL_mixer in the window build, a silent stand-in headless.
 class AudioBackend {
@@ -52,7 +53,7 @@ class Audio {
 public:
     void setBackend(AudioBackend* backend) { backend_ = backend; }
     AudioBackend* backend() const { return backend_; }
-    void setAssetRoot(std::string root) { root_ = std::move(root); }
+    void setAssets(const Assets* assets) { assets_ = assets; }
 
     // Plays `clip` as the source's own sound (replacing what it played).
     void play(Object& owner, AudioSource& source, const std::string& clip, bool loop);
@@ -70,7 +71,7 @@ public:
 private:
     std::string resolve(const std::string& clip) const;
     AudioBackend* backend_ = nullptr;
-    std::string root_;
+    const Assets* assets_ = nullptr;
     std::vector<PlayedClip> played_;
 };
 

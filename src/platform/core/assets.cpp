@@ -5,6 +5,22 @@
 
 namespace td {
 
+void Assets::addFallback(std::string folder) {
+    if (!folder.empty() && folder != root_) fallbacks_.push_back(std::move(folder));
+}
+
+std::string Assets::path(const std::string& relative) const {
+    std::string own = root_ + "/" + relative;
+    if (fallbacks_.empty()) return own;
+    std::error_code ec;
+    if (std::filesystem::exists(own, ec)) return own;
+    for (auto& f : fallbacks_) {
+        std::string p = f + "/" + relative;
+        if (std::filesystem::exists(p, ec)) return p;
+    }
+    return own;
+}
+
 bool Assets::exists(const std::string& relative) const {
     std::error_code ec;
     return !relative.empty() && std::filesystem::is_regular_file(path(relative), ec);

@@ -1,20 +1,27 @@
-// Where the game's files are: the assets folder found next to the binary (or given with --assets).
+// Where the game's files are: the assets folder found next to the binary, or a folder given with
+// --assets laid over it (a test fixture that brings only its scenes still finds the game's art).
 #pragma once
 #include <string>
+#include <vector>
 
 namespace td {
 
 class Assets {
 public:
     void setRoot(std::string root) { root_ = std::move(root); }
+    // A folder searched after the root for files the root does not have.
+    void addFallback(std::string folder);
     const std::string& root() const { return root_; }
-    std::string path(const std::string& relative) const { return root_ + "/" + relative; }
+    // The full path of a file: under the root, else under the first fallback that has it, else
+    // (for messages) where the root would hold it.
+    std::string path(const std::string& relative) const;
     bool exists(const std::string& relative) const;
     // The assets folder beside the running binary, or "" when none is found.
     static std::string findBesideExecutable();
 
 private:
     std::string root_;
+    std::vector<std::string> fallbacks_;
 };
 
 }  // namespace td
