@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "platform/anim/animation.h"
 #include "platform/core/log.h"
@@ -13,8 +12,7 @@ constexpr int kMaxChainsPerTick = 16;  // zero-length states chained in a ring m
 
 // A broken path is reported once per controller and path, not every tick.
 void reportMissing(const AnimController& c, const Object& owner, const std::string& path) {
-    static std::set<std::string> reported;
-    if (!reported.insert(c.file + "\n" + path).second) return;
+    if (!c.missingPaths.insert(path).second) return;
     log::warn(c.file + ": \"" + owner.path() + "\" has no child \"" + path + "\"; its track is skipped");
 }
 

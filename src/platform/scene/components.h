@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ struct AnimController {
     std::string defaultState;
     std::vector<AnimState> states;
     const AnimState* find(const std::string& name) const;
+    mutable std::set<std::string> missingPaths;  // broken track paths already logged
 };
 struct Animator {
     std::shared_ptr<const AnimController> controller;
