@@ -176,6 +176,12 @@ TEST_F(Physics, KinematicMoveReachesTheTargetInOneStepAndTouches) {
     ticks(5);
     EXPECT_NEAR(bus->position().x, 1.2f, 1e-4f);  // the move's velocity does not linger
     EXPECT_EQ(physics::velocity(*bus), Vec2{});
+    bus->collider->enabled = false;  // switched off while touching, the contact ends...
+    ticks(1);
+    EXPECT_EQ(count("car exit bus"), 1);
+    bus->collider->enabled = true;  // ...and switched on again it begins anew
+    ticks(1);
+    EXPECT_EQ(count("car enter bus"), 2);
 
     // Moving on into a dynamic crate pushes it.
     physics::movePosition(*bus, {-1.0f, -3});
@@ -183,7 +189,7 @@ TEST_F(Physics, KinematicMoveReachesTheTargetInOneStepAndTouches) {
     physics::movePosition(*bus, {-1.2f, -3});
     ticks(3);
     EXPECT_LT(crate->position().x, -2.05f);
-    EXPECT_EQ(count("bus exit car"), 1);
+    EXPECT_EQ(count("bus exit car"), 2);
 }
 
 TEST_F(Physics, ObjectsDestroyedInsideCallbacksAreSafe) {
