@@ -1,6 +1,9 @@
-// The scene's 2D physics: Box2D bodies for objects that carry a body part, contact and trigger
-// callbacks to their scripts, and point queries. (Skeleton: the physics module fills this in.)
+// The scene's 2D physics: Box2D bodies for objects that carry a body part (and static ones for
+// plain colliders beside them), contact and trigger callbacks to their scripts, and the moves
+// scripts ask for. Scripts use the free functions of physics.h; the engine steps the world.
 #pragma once
+#include <memory>
+
 #include "platform/core/math.h"
 
 namespace td {
@@ -13,10 +16,28 @@ public:
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-    // Creates missing bodies for the tree, steps the world and writes poses back.
+
+    // Brings the bodies in line with the tree (new, changed, inactive, moved by code), steps the
+    // world by dt of game time (0 = paused: nothing moves), writes dynamic and kinematic poses
+    // back to their objects and then calls the scripts of both objects of every contact that
+    // began or ended.
     void step(Object& root, float dt);
-    // Drops the body of an object that is about to be destroyed (and its children's).
+    // Drops the bodies of an object that is about to be destroyed, and of its children.
     void forget(Object& object);
+
+    // False when the object has neither a body part nor a collider.
+    bool addImpulse(Object& object, Vec2 impulse);
+    bool setVelocity(Object& object, Vec2 velocity);
+    Vec2 velocity(Object& object);
+    // Sets the velocity that brings the body to `target` (world) in the next step, so it pushes
+    // and touches what lies on its way; the velocity is put back after that step.
+    bool movePosition(Object& object, Vec2 target);
+
+    size_t bodyCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace td

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/scene/handle.h"
 
 namespace td {
 
@@ -38,6 +40,8 @@ struct Collider {
     std::vector<Vec2> points;   // polygon, local units
     bool enabled = true;
     bool isTrigger = false;
+    float friction = 0.4f;  // the physics material of the collider
+    float bounciness = 0;   // 0 = no bounce, 1 = keeps all its speed
 };
 
 struct BodyRuntime;  // owned by the physics world
@@ -64,6 +68,7 @@ struct AnimTrack {
     std::string path;  // child path below the animator's object; "" is the object itself
     AnimProperty property = AnimProperty::Position;
     bool step = false;  // hold each key until the next (sprite and active tracks always step)
+    bool keepZ = false; // position keys gave only x and y: the object's z is left alone
     std::vector<AnimKey> keys;
 };
 struct AnimState {
@@ -79,6 +84,7 @@ struct AnimController {
     std::string defaultState;
     std::vector<AnimState> states;
     const AnimState* find(const std::string& name) const;
+    mutable std::set<std::string> missingPaths;  // broken track paths already logged
 };
 struct Animator {
     std::shared_ptr<const AnimController> controller;
@@ -87,17 +93,24 @@ struct Animator {
     float time = 0;     // seconds into the current state
     bool finished = false;
     void play(const std::string& stateName);  // restarts the state from its first key
+    // runtime: the objects the current state's tracks drive, found once per state and owner
+    ObjRef boundOwner;
+    const AnimState* boundState = nullptr;
+    std::vector<ObjRef> targets;
 };
 
 // --- particles --------------------------------------------------------------------------------
 struct FloatRange {
     float min = 0, max = 0;
 };
+// `color` and `size` are what to draw this tick; fading and shrinking work from the start values.
 struct Particle {
     Vec2 position, velocity;
     float age = 0, lifetime = 1, size = 1, rotation = 0, spin = 0;
     Color color;
     int image = 0;
+    Color startColor;
+    float startSize = 1;
 };
 struct ParticleEffect {
     std::vector<std::string> images;  // one is picked per particle
@@ -117,6 +130,8 @@ struct ParticleEffect {
     int order = 50;
     // runtime
     bool playing = false;
+    bool burstPending = false;  // the burst of a play goes out on the next update
+    bool autoStarted = false;   // playOnStart has been honoured
     float emitTime = 0, emitCarry = 0;
     std::vector<Particle> particles;
     bool isPlaying() const { return playing || !particles.empty(); }
