@@ -1,0 +1,49 @@
+// check_scenes ASSETS_DIR...: loads every scene of each folder's index and every prefab on its
+// own, prints every error, and exits 1 when there is any. Run by CI over the game's assets.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/scene/files/scene_loader.h"
+#include "shell/register.h"
+
+namespace {
+
+// Errors of one folder, each line prefixed with the folder so several folders read apart.
+int checkFolder(const std::string& root) {
+    td::Engine engine;  // scripts may reach the engine's services while their scene is built
+    engine.assets.setRoot(root);
+    td::SceneLoader loader(engine.assets);
+    std::vector<std::string> errors;
+    std::string error;
+    int scenes = 0, prefabs = 0;
+    if (!loader.loadIndex(error)) {
+        errors.push_back(error);
+    } else {
+        for (const std::string& name : loader.sceneNames()) {
+            ++scenes;
+            loader.load(name, errors);
+        }
+    }
+    for (const std::string& name : loader.prefabNames()) {
+        ++prefabs;
+        loader.loadPrefabScene(name, errors);
+    }
+    for (const std::string& e : errors) std::printf("%s: %s\n", root.c_str(), e.c_str());
+    std::printf("%s: %d scenes, %d prefabs, %zu errors\n", root.c_str(), scenes, prefabs, errors.size());
+    return static_cast<int>(errors.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s ASSETS_DIR...\n", argv[0]);
+        return 2;
+    }
+    td::registerGame();
+    int errors = 0;
+    for (int i = 1; i < argc; ++i) errors += checkFolder(argv[i]);
+    return errors ? 1 : 0;
+}
