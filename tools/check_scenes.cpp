@@ -1,6 +1,7 @@
 // check_scenes ASSETS_DIR...: loads every scene of each folder's index and every prefab on its
 // own, prints every error, and exits 1 when there is any. Run by CI over the game's assets.
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,13 @@ int checkFolder(const std::string& root) {
         ++prefabs;
         loader.loadPrefabScene(name, errors);
     }
-    for (const std::string& e : errors) std::printf("%s: %s\n", root.c_str(), e.c_str());
-    std::printf("%s: %d scenes, %d prefabs, %zu errors\n", root.c_str(), scenes, prefabs, errors.size());
-    return static_cast<int>(errors.size());
+    // Several scene names may share one file (and a broken prefab shows in every scene that
+    // uses it): each error is printed once.
+    std::set<std::string> seen;
+    for (const std::string& e : errors)
+        if (seen.insert(e).second) std::printf("%s: %s\n", root.c_str(), e.c_str());
+    std::printf("%s: %d scenes, %d prefabs, %zu errors\n", root.c_str(), scenes, prefabs, seen.size());
+    return static_cast<int>(seen.size());
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ void fillParticles(Context& c, Keys& k, ParticleEffect& p) {
         } else {
             for (size_t i = 0; i < images->size(); ++i) {
                 std::string path;
-                if (readAsset(c, k.at("images")[i], (*images)[i], path)) p.images.push_back(path);
+                if (readAsset(c, k.at("images")[i], (*images)[i], path) && !path.empty()) p.images.push_back(path);
             }
         }
     }
