@@ -1,5 +1,6 @@
-// check_scenes ASSETS_DIR...: loads every scene of each folder's index and every prefab on its
-// own, prints every error, and exits 1 when there is any. Run by CI over the game's assets.
+// check_scenes ASSETS_DIR...: loads every scene of each folder's index and every prefab of the
+// folder on its own, prints every error, and exits 1 when there is any. Files a folder lacks come
+// from the game's assets beside the program, as when the game runs with --assets.
 #include <cstdio>
 #include <set>
 #include <string>
@@ -15,6 +16,8 @@ namespace {
 int checkFolder(const std::string& root) {
     td::Engine engine;  // scripts may reach the engine's services while their scene is built
     engine.assets.setRoot(root);
+    // As the game runs a folder given on its command line: over its own assets.
+    engine.assets.addFallback(td::Assets::findBesideExecutable());
     td::SceneLoader loader(engine.assets);
     std::vector<std::string> errors;
     std::string error;

@@ -78,7 +78,7 @@ std::vector<std::string> PrefabLibrary::names() const {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
     std::error_code ec;
-    fs::path dir = assets_.path("prefabs");
+    fs::path dir = fs::path(assets_.root()) / "prefabs";  // this folder's own, not those it falls back on
     if (!fs::is_directory(dir, ec)) return out;
     for (fs::recursive_directory_iterator it(dir, fs::directory_options::follow_directory_symlink, ec), end; !ec && it != end;
          it.increment(ec)) {

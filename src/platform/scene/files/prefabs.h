@@ -17,7 +17,7 @@ public:
 
     static std::string fileOf(const std::string& name) { return "prefabs/" + name + ".json"; }
     bool exists(const std::string& name) const;
-    // Every prefab under prefabs/, by name ("next_button", "fx/confetti"), sorted.
+    // Every prefab under the root's own prefabs/, by name ("next_button", "fx/confetti"), sorted.
     std::vector<std::string> names() const;
 
     // The prefab with the prefabs it uses merged in, so no "prefab" key is left in it. Null when
