@@ -178,6 +178,9 @@ struct ClickAction {
     std::string target;  // object path of the script's object ("" = the button's object)
     std::string arg;     // optional argument, as text
     std::function<void()> call;  // bound when the scene loads or when code adds a listener
+    // The object whose script `call` reaches, set for actions bound from a scene file. Copies of
+    // the button rebind these; listeners added in code are left to the copy's own scripts.
+    ObjRef targetObject;
 };
 struct Button {
     bool interactable = true;

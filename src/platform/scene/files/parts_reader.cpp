@@ -1,0 +1,210 @@
+#include "platform/scene/files/parts_reader.h"
+
+#include "platform/anim/animation.h"
+
+namespace td::scenefile {
+namespace {
+
+// Each reader starts from the part's defaults, so a key left out keeps the engine's value.
+template <class Part, class Fill> std::unique_ptr<Part> readPart(Context& c, Keys& owner, const char* key, Fill fill) {
+    const Json* j = owner.take(key);
+    if (!j) return nullptr;
+    auto part = std::make_unique<Part>();
+    Keys k(c, owner.at(key), *j);
+    fill(k, *part);
+    k.finish();
+    return part;
+}
+
+void fillSprite(Keys& k, Sprite& s) {
+    k.readAsset("image", s.image);
+    k.read("size", s.size);
+    k.read("pivot", s.pivot);
+    k.read("color", s.color);
+    k.read("flipX", s.flipX);
+    k.read("flipY", s.flipY);
+    k.read("enabled", s.enabled);
+    k.read("layer", s.layer);
+    k.read("order", s.order);
+}
+
+void fillCollider(Keys& k, Collider& col) {
+    k.readEnum("shape", col.shape, {{"box", Collider::Shape::Box}, {"polygon", Collider::Shape::Polygon}});
+    k.read("size", col.size);
+    k.read("offset", col.offset);
+    k.read("points", col.points);
+    k.read("enabled", col.enabled);
+    k.read("trigger", col.isTrigger);
+}
+
+void fillBody(Keys& k, Body& b) {
+    k.readEnum("type", b.type,
+               {{"dynamic", Body::Type::Dynamic}, {"kinematic", Body::Type::Kinematic}, {"static", Body::Type::Static}});
+    k.read("gravityScale", b.gravityScale);
+    k.read("mass", b.mass);
+    k.read("fixedRotation", b.fixedRotation);
+    k.read("linearDamping", b.linearDamping);
+    k.read("angularDamping", b.angularDamping);
+    k.read("simulated", b.simulated);
+}
+
+void fillAudio(Keys& k, AudioSource& a) {
+    k.readAsset("clip", a.clip);
+    k.read("volume", a.volume);
+    k.read("loop", a.loop);
+    k.read("playOnStart", a.playOnStart);
+}
+
+void fillCanvas(Keys& k, Canvas& cv) {
+    k.readEnum("mode", cv.mode, {{"overlay", Canvas::Mode::Overlay}, {"camera", Canvas::Mode::Camera}});
+    k.read("layer", cv.layer);
+    k.read("order", cv.order);
+    k.read("enabled", cv.enabled);
+}
+
+void fillUi(Keys& k, UiRect& u) {
+    k.read("anchor", u.anchor);
+    k.read("size", u.size);
+}
+
+void fillImage(Keys& k, Image& im) {
+    k.readAsset("sprite", im.sprite);
+    k.read("color", im.color);
+    k.readEnum("fill", im.fill,
+               {{"none", Image::Fill::None}, {"horizontal", Image::Fill::Horizontal}, {"vertical", Image::Fill::Vertical},
+                {"radial", Image::Fill::Radial}});
+    float amount = im.fillAmount;
+    if (k.read("fillAmount", amount)) im.setFillAmount(amount);
+    k.read("raycastTarget", im.raycastTarget);
+    k.read("enabled", im.enabled);
+}
+
+void fillText(Keys& k, Text& t) {
+    k.read("text", t.text);
+    k.read("font", t.font);
+    k.read("size", t.size);
+    k.read("color", t.color);
+    k.read("outline", t.outline);
+    k.read("outlineColor", t.outlineColor);
+    k.readEnum("align", t.align, {{"left", Text::Align::Left}, {"center", Text::Align::Center}, {"right", Text::Align::Right}});
+    k.read("enabled", t.enabled);
+}
+
+void fillLine(Keys& k, Line& l) {
+    k.read("start", l.start);
+    k.read("end", l.end);
+    k.read("startColor", l.startColor);
+    k.read("endColor", l.endColor);
+    k.read("width", l.width);
+    k.read("roundCaps", l.roundCaps);
+    k.read("enabled", l.enabled);
+    k.read("layer", l.layer);
+    k.read("order", l.order);
+}
+
+void fillParticles(Context& c, Keys& k, ParticleEffect& p) {
+    if (const Json* images = k.take("images")) {
+        if (!images->is_array()) {
+            c.error(k.at("images"), "wrong type, expected a list of image paths");
+        } else {
+            for (size_t i = 0; i < images->size(); ++i) {
+                std::string path;
+                if (readAsset(c, k.at("images")[i], (*images)[i], path) && !path.empty()) p.images.push_back(path);
+            }
+        }
+    }
+    k.read("playOnStart", p.playOnStart);
+    k.read("loop", p.loop);
+    k.read("duration", p.duration);
+    k.read("burst", p.burst);
+    k.read("rate", p.rate);
+    k.read("maxParticles", p.maxParticles);
+    k.read("speed", p.speed);
+    k.read("lifetime", p.lifetime);
+    k.read("size", p.size);
+    k.read("angle", p.angle);
+    k.read("spin", p.spin);
+    k.read("gravity", p.gravity);
+    k.read("spawnArea", p.spawnArea);
+    k.read("colorA", p.colorA);
+    k.read("colorB", p.colorB);
+    k.read("fadeOut", p.fadeOut);
+    k.read("shrink", p.shrink);
+    k.read("layer", p.layer);
+    k.read("order", p.order);
+}
+
+void fillButton(Context& c, Keys& k, Button& b) {
+    k.read("interactable", b.interactable);
+    k.read("pressedTint", b.pressedTint);
+    const Json* actions = k.take("onClick");
+    if (!actions) return;
+    if (!actions->is_array()) {
+        c.error(k.at("onClick"), "wrong type, expected a list of click actions");
+        return;
+    }
+    for (size_t i = 0; i < actions->size(); ++i) {
+        Keys a(c, k.at("onClick")[i], (*actions)[i]);
+        if (!a.isObject()) continue;
+        ClickAction action;
+        bool ok = true;
+        for (auto [key, out] : {std::pair{"script", &action.script}, std::pair{"method", &action.method}}) {
+            if (!a.take(key)) {
+                c.error(a.at(key), "missing field");
+                ok = false;
+            }
+            ok = a.read(key, *out) && ok;
+        }
+        a.read("target", action.target);
+        // The argument is handed over as text; numbers and flags are written as the file has them.
+        if (const Json* arg = a.take("arg")) {
+            if (arg->is_string()) action.arg = arg->get<std::string>();
+            else if (arg->is_number() || arg->is_boolean()) action.arg = arg->dump();
+            else c.error(a.at("arg"), "wrong type, expected a string, number or true/false");
+        }
+        a.finish();
+        if (ok) b.onClick.push_back(std::move(action));
+    }
+}
+
+void readAnimator(Context& c, Keys& owner, Object& o) {
+    o.animator = readPart<Animator>(c, owner, "animator", [&](Keys& k, Animator& a) {
+        std::string path;
+        const bool given = k.take("controller") != nullptr;
+        if (!given) c.error(k.at("controller"), "missing field");
+        else if (k.readAsset("controller", path) && !path.empty()) {
+            auto [it, fresh] = c.anims.entries.try_emplace(path);
+            if (fresh) it->second.controller = loadAnimController(c.assets.path(path), it->second.error);
+            a.controller = it->second.controller;
+            if (!a.controller)
+                c.error(k.at("controller"), "cannot load \"" + path + "\"" + (it->second.error.empty() ? "" : ": " + it->second.error));
+        }
+        std::string state;
+        if (k.read("state", state)) {
+            if (a.controller && !a.controller->find(state)) c.error(k.at("state"), "unknown animator state \"" + state + "\"");
+            a.state = state;
+        } else if (a.controller) {
+            a.state = a.controller->defaultState;
+        }
+        k.read("enabled", a.enabled);
+    });
+}
+
+}  // namespace
+
+void readParts(Context& c, Keys& keys, Object& o) {
+    o.sprite = readPart<Sprite>(c, keys, "sprite", fillSprite);
+    o.collider = readPart<Collider>(c, keys, "collider", fillCollider);
+    o.body = readPart<Body>(c, keys, "body", fillBody);
+    readAnimator(c, keys, o);
+    o.particles = readPart<ParticleEffect>(c, keys, "particles", [&](Keys& k, ParticleEffect& p) { fillParticles(c, k, p); });
+    o.audio = readPart<AudioSource>(c, keys, "audio", fillAudio);
+    o.canvas = readPart<Canvas>(c, keys, "canvas", fillCanvas);
+    o.ui = readPart<UiRect>(c, keys, "ui", fillUi);
+    o.image = readPart<Image>(c, keys, "image", fillImage);
+    o.button = readPart<Button>(c, keys, "button", [&](Keys& k, Button& b) { fillButton(c, k, b); });
+    o.text = readPart<Text>(c, keys, "text", fillText);
+    o.line = readPart<Line>(c, keys, "line", fillLine);
+}
+
+}  // namespace td::scenefile
