@@ -63,6 +63,22 @@ def hand(view, side, ch, far=False):
     return a
 
 
+def open_hand(view, side, ch):
+    """A spread palm for waving, drawn pointing down the arm like the fist it replaces."""
+    a = Art()
+    sx = 1 if side > 0 else -1
+    skin = skin_of(ch)
+    cx, cy = 63 * sx, 66
+    for k, ang in enumerate((-30, -12, 4, 20)):
+        tip = rotate([(cx, cy + 24)], ang * sx, cx, cy)[0]
+        a.poly(capsule((cx, cy), tip, 5.2, 4.6), skin)
+    thumb = rotate([(cx, cy + 14)], 62 * sx * (1 if view == "front" else -1), cx, cy - 4)[0]
+    a.poly(capsule((cx, cy - 4), thumb, 5.5, 5), skin)
+    a.poly(ellipse(cx, cy + 1, 13.5, 12.5, 28), skin)
+    a.poly(ellipse(cx + 1 * sx, cy + 3, 6, 4, 14), shade_of(ch), 0.3)
+    return a
+
+
 def leg(view, side, ch, far=False):
     a = Art()
     sx = 1 if side > 0 else -1
@@ -192,7 +208,10 @@ def mouth(view, ch, kind):
     else:
         cx, cy, w, s = 56, -80, 9, 0.8
     if kind == "smile":
-        a.curve((cx - w, cy - 4), (cx + (2 if view == "side" else 0), cy + 10), (cx + w, cy - 4), col, 4.5)
+        if view == "side":
+            a.curve((cx - w + 1, cy - 2), (cx + 2, cy + 7), (cx + w - 1, cy - 4), col, 4.5)
+        else:
+            a.curve((cx - w, cy - 4), (cx, cy + 10), (cx + w, cy - 4), col, 4.5)
     elif kind == "sad":
         a.curve((cx - w * 0.85, cy + 4), (cx, cy - 6), (cx + w * 0.85, cy + 4), col, 4.5)
     else:
@@ -241,12 +260,12 @@ def hair_front(view, ch):
                 a.curve((x0, -176), ((x0 + x1) / 2 - 4, -168), (x1, -160), hs, 3, 0.8)
         elif style == "curls":
             col = h
-            a.poly(ellipse(0, -142, 70, 50, 48), col)
+            a.poly(ellipse(0, -166, 70, 26, 48), col)
             for i in range(11):
                 t = math.radians(180 + i * 18)
                 _scallops(a, [(66 * math.cos(t), -128 + 62 * math.sin(t))], 19, col)
-            for x in (-52, -32, -12, 8, 28, 48):
-                a.circle(x, -150 + (abs(x) / 10), 14, col)
+            for x in (-54, -36, -18, 0, 18, 36, 54):
+                a.circle(x, -161 + abs(x) / 5, 13, col)
             for x, y in ((-40, -176), (-6, -188), (30, -180), (54, -160), (-60, -150)):
                 a.curve((x - 6, y + 3), (x, y - 4), (x + 6, y + 3), hs, 3, 0.9)
         elif style == "pigtails":
@@ -257,13 +276,15 @@ def hair_front(view, ch):
             a.curve((-40, -184), (-20, -190), (-4, -186), lighten(h, 0.25), 4, 0.8)
         else:  # puffs: a soft curly hairline
             col = h
-            a.poly(ellipse(0, -146, 72, 46, 48), col)
+            a.poly(ellipse(0, -166, 70, 26, 48), col)
             for i in range(13):
                 t = math.radians(180 + i * 15)
                 a.circle(68 * math.cos(t), -130 + 58 * math.sin(t), 12, col)
             for x in range(-60, 61, 15):
-                a.circle(x, -151 + abs(x) / 6, 9.5, col)
-            a.poly(rounded([(-22, -184), (22, -184), (26, -176), (-26, -176)], 4), ch["accent"])
+                a.circle(x, -158 + abs(x) / 5, 9, col)
+            for sx in (-1, 1):
+                a.poly(ellipse(50 * sx, -181, 14, 7, 20, rot=-38 * sx), ch["accent"])
+                a.poly(ellipse(53 * sx, -183, 6, 2.5, 12, rot=-38 * sx), lighten(ch["accent"], 0.45))
     elif view == "side":
         if style == "tufts":
             cap = [(-72, -96), (-78, -140), (-58, -182), (-20, -200), (-4, -214), (6, -200), (36, -196),
@@ -273,12 +294,13 @@ def hair_front(view, ch):
             for x0 in (-40, -10, 20):
                 a.curve((x0, -178), (x0 + 8, -172), (x0 + 16, -162), hs, 3, 0.8)
         elif style == "curls":
-            a.poly(ellipse(-6, -146, 68, 50, 48), h)
+            a.poly(ellipse(-10, -164, 64, 30, 48), h)
+            a.poly(ellipse(-40, -130, 36, 40, 32), h)
             for i in range(12):
                 t = math.radians(150 + i * 18)
                 a.circle(-2 + 64 * math.cos(t), -128 + 60 * math.sin(t), 19, h)
-            for x in (0, 18, 36, 50):
-                a.circle(x, -154 + x / 10, 13, h)
+            for x in (0, 16, 32, 46):
+                a.circle(x, -162 + x / 6, 12, h)
             a.circle(-58, -100, 16, h)
             for x, y in ((-36, -176), (0, -188), (34, -174), (-60, -130)):
                 a.curve((x - 6, y + 3), (x, y - 4), (x + 6, y + 3), hs, 3, 0.9)
@@ -288,14 +310,16 @@ def hair_front(view, ch):
             a.poly(rounded(cap, [10, 34, 34, 30, 30, 30, 6, 8, 6, 8, 10, 10, 10, 10], 6), h)
             a.curve((-30, -184), (-8, -192), (12, -188), lighten(h, 0.25), 4, 0.8)
         else:
-            a.poly(ellipse(-6, -148, 70, 46, 48), h)
+            a.poly(ellipse(-10, -166, 64, 28, 48), h)
+            a.poly(ellipse(-40, -130, 36, 40, 32), h)
             for i in range(13):
                 t = math.radians(160 + i * 15)
                 a.circle(-4 + 66 * math.cos(t), -130 + 58 * math.sin(t), 12, h)
-            for x in range(-6, 61, 14):
-                a.circle(x, -154 + x / 8, 9.5, h)
+            for x in range(-6, 50, 13):
+                a.circle(x, -160 + x / 6, 9, h)
             a.circle(-62, -100, 12, h)
-            a.poly(rounded([(-30, -188), (14, -186), (16, -178), (-32, -180)], 4), ch["accent"])
+            a.poly(ellipse(-22, -186, 15, 7, 20, rot=-8), ch["accent"])
+            a.poly(ellipse(-20, -188, 6, 2.5, 12, rot=-8), lighten(ch["accent"], 0.45))
     else:  # back: the hair covers the head
         if style == "tufts":
             cap = smooth([(-80, -112), (-74, -160), (-40, -192), (0, -200), (40, -192), (74, -160), (80, -112),

@@ -126,8 +126,8 @@ def tie(view, spec):
         knot = rounded([(-7, -46), (7, -46), (5, -33), (-5, -33)], 2, 3)
         blade = rounded([(-5, -33), (5, -33), (11, 16), (0, 30), (-11, 16)], [1, 1, 4, 2, 4], 4)
     else:
-        knot = rounded([(22, -47), (32, -46), (32, -36), (24, -36)], 2, 3)
-        blade = rounded([(24, -36), (32, -36), (46, 12), (42, 24), (33, 16)], [1, 1, 4, 2, 4], 4)
+        knot = rounded([(20, -48), (30, -47), (30, -37), (22, -37)], 2, 3)
+        blade = rounded([(22, -37), (30, -37), (40, 12), (36, 24), (28, 16)], [1, 1, 4, 2, 4], 4)
     fabric(a, blade, spec)
     fabric(a, knot, spec)
     a.poly(knot, darken(spec["color"], 0.3), 0.3)
@@ -244,7 +244,7 @@ def _shoe_parts(view, sx, far):
         up = [(5, 184), (12, 177), (38, 177), (45, 184), (48, 199), (46, 205), (4, 205), (2, 199)]
         ur = [6, 6, 6, 6, 6, 4, 4, 6]
         so = [(0, 202), (50, 202), (50, 211), (0, 211)]
-        toe = ellipse(25 * sx, 194, 7, 9, 20)
+        toe = rounded([(20 * sx, 175), (30 * sx, 175), (30 * sx, 188), (20 * sx, 188)], 3, 3)  # heel tab
         lace = None
     up = [(p[0] * sx, p[1]) for p in up]
     so = [(p[0] * sx, p[1]) for p in so]
@@ -263,7 +263,8 @@ def shoes(view, side, spec, far=False):
     if view != "back":
         a.poly(clip(toe, [(-999, -999), (999, -999), (999, 203), (-999, 203)]), spec["trim"])
     else:
-        a.poly(toe, spec["trim"])  # heel tab
+        a.poly(clip(upper, _band_at(198, 4.5)), darken(spec["color"], 0.3), 0.35)
+        a.poly(toe, spec["trim"])
     a.poly(sole, spec["sole"])
     a.poly(clip(sole, _band_at(209, 2)), darken(spec["sole"], 0.2), 0.5)
     if lace is not None:

@@ -85,6 +85,8 @@ def body_art(view, piece, ch):
         return body.arm(view, side, ch, far)
     if n.endswith("Hand"):
         return body.hand(view, side, ch, far)
+    if n.endswith("HandOpen"):
+        return body.open_hand(view, side, ch)
     if n.endswith("Leg"):
         return body.leg(view, side, ch, far)
     if n.endswith("Foot"):
@@ -360,8 +362,10 @@ def front_like(man, view, walk_name):
         T = 2.0
         c = Clip(man, view, "CharacterFront_Waving", T)
         # the child's right arm (on -x) up beside the head, waving from the shoulder and the wrist
-        c.rotation("RightArm", lambda t: -124 + 11 * _sin(t, 0.5), steps=32)
-        c.rotation("RightHand", lambda t: 18 * _sin(t, 0.5, -0.9), steps=32)
+        c.rotation("RightArm", lambda t: -132 + 11 * _sin(t, 0.5), steps=32)
+        c.rotation("RightHandOpen", lambda t: 16 * _sin(t, 0.5, -0.9), steps=32)
+        c.active("RightHand", [[0, False]])
+        c.active("RightHandOpen", [[0, True]])
         c.rotation("LeftArm", lambda t: 3 + 1.5 * _sin(t, T), steps=16)
         c.rotation("Torso", lambda t: -1.5 + 1.2 * _sin(t, 1.0), steps=16)
         c.rotation("Head", lambda t: 5 + 2 * _sin(t, 1.0, 0.6), steps=16)
