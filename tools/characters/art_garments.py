@@ -66,7 +66,6 @@ def shirt_body(view, spec, tee=False):
     else:
         if tee:
             a.curve((-6, -55), (6, -50), (15, -53), darken(spec["color"], 0.18), 4)
-        a.curve((34, 38), (20, 44), (14, 60), darken(spec["color"], 0.3), 2.5, 0.3)
     return a
 
 
