@@ -37,6 +37,24 @@ SCRIPT_SLOTS = {  # slot object name -> script field listing its garments
 HIDDEN_SLOTS = ("shirtCollar", "tiePlace", "leftShokesPlace", "rightShokesPlace", "leftShoesPlace", "rightShoesPlace")
 
 
+def dumps(v, ind=0):
+    """JSON with short lists (vectors, keys, paths) kept on one line, so the files read well."""
+    pad = " " * ind
+    if isinstance(v, dict):
+        if not v:
+            return "{}"
+        items = ['%s  %s: %s' % (pad, json.dumps(k), dumps(x, ind + 2)) for k, x in v.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(v, list):
+        flat = json.dumps(v)
+        if len(flat) <= 96 and "{" not in flat:
+            return flat
+        if all(not isinstance(x, dict) for x in v):
+            return "[\n" + ",\n".join(pad + "  " + json.dumps(x) for x in v) + "\n" + pad + "]"
+        return "[\n" + ",\n".join(pad + "  " + dumps(x, ind + 2) for x in v) + "\n" + pad + "]"
+    return json.dumps(v)
+
+
 def snake(name):
     out = ""
     for c in name:
@@ -253,7 +271,7 @@ def write_prefabs(man, w):
                     "// listed in assets/art/characters/README.md.\n"
                     % (i, "boy, shorts" if ch["bottom"] == "shorts" else "girl, skirt", view,
                        " (facing right; mirror with scale x = -1)" if view == "side" else ""))
-            w.text("prefabs/characters/character%d_%s.json" % (i, view), head + json.dumps(data, indent=1) + "\n")
+            w.text("prefabs/characters/character%d_%s.json" % (i, view), head + dumps(data) + "\n")
 
 
 # --- animations -------------------------------------------------------------------------------
@@ -422,7 +440,7 @@ def write_anims(man, w):
     for view, data in files.items():
         head = ("// The children's %s-view states (all four share the rig). Written by\n"
                 "// tools/characters/make_characters.py; tracks are absolute local values.\n" % view)
-        w.text("anim/characters/%s.json" % view, head + json.dumps(data, indent=1) + "\n")
+        w.text("anim/characters/%s.json" % view, head + dumps(data) + "\n")
 
 
 # --- checks -----------------------------------------------------------------------------------
