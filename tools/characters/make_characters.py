@@ -234,6 +234,8 @@ def prefab(man, view, index):
     for p in pieces:
         x, y, bw, bh = p["box"]
         jx, jy = p["joint"]
+        if not (x <= jx <= x + bw and y <= jy <= y + bh):
+            raise SystemExit("%s view, %s: the joint %s is outside the box %s" % (view, p["name"], p["joint"], p["box"]))
         if "slot" in p:
             if p["slot"] in ("shirt", "sleeve", "bottom", "bottomBack"):
                 image = base_file(view, p, ch)
