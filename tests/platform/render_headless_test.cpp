@@ -5,6 +5,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/pixel_image.h"
+#include "platform/backend/sdl/texture_cache.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
@@ -121,6 +122,14 @@ TEST_F(HeadlessShot, MissingImagesDrawNothingAndTheOverlayCoversAll) {
     img = shoot();
     EXPECT_TRUE(near(img.at(640, 360), {0.5f, 0, 0}));
     log::setSink(old);
+}
+
+// Vector art is rasterised at a few widths only, always at least as wide as it shows.
+TEST(RasterStep, RoundsUpToAFewSizes) {
+    const std::pair<float, int> cases[] = {{0, 64},     {-5, 64},     {64, 64},     {65, 128},   {250, 256},
+                                           {257, 384},  {384, 384},   {385, 512},   {700, 768},  {1000, 1024},
+                                           {1025, 1536}, {3000, 3072}, {5000, 4096}, {1e9f, 4096}};
+    for (auto [pixels, step] : cases) EXPECT_EQ(rasterStep(pixels), step) << pixels;
 }
 
 }  // namespace
