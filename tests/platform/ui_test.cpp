@@ -152,6 +152,14 @@ TEST_F(UiTest, TopmostTouchBlockerWinsAndLabelsPressTheirButton) {
     EXPECT_EQ(uiObjectAt(engine, centre), shade);
 }
 
+TEST_F(UiTest, ButtonScaledToNothingTakesNoTouch) {
+    int clicks = 0;
+    Object* b = button("popupButton", {0, 0}, &clicks);
+    b->localScale = {0, 0, 1};
+    for (Vec2 p : {Vec2{640, 360}, Vec2{0, 0}, Vec2{50, 30}}) tap(p);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(UiTest, NonInteractableButtonEatsTheTouch) {
     int below = 0, above = 0;
     button("below", {0, 0}, &below);

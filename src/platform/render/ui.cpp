@@ -15,6 +15,8 @@ bool blocksTouches(const Object& o) {
 }
 
 bool hits(const Object& o, const Affine2& toScreen, Vec2 screen) {
+    // A widget squashed to nothing (a pop-up scaled from 0) covers no point.
+    if (std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) < 1e-9f) return false;
     Vec2 half = widgetSize(o) * 0.5f;
     Vec2 p = toScreen.inverse().apply(screen);
     return std::fabs(p.x) <= std::fabs(half.x) && std::fabs(p.y) <= std::fabs(half.y) && half.x != 0 && half.y != 0;
