@@ -16,4 +16,8 @@ void dispatchUi(Engine& engine);
 // The widget's rectangle in screen pixels (origin top-left). False when it is not under a canvas.
 bool widgetScreenRect(const Engine& engine, const Object& widget, Rect& out);
 
+// The topmost touch-blocking widget (image with raycastTarget, or text) at a screen point on an
+// active, enabled canvas, or null. Scripts use it to leave touches that land on the UI alone.
+Object* uiObjectAt(Engine& engine, Vec2 screen);
+
 }  // namespace td

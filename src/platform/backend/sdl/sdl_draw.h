@@ -1,0 +1,42 @@
+// Paints a frame with an SDL renderer: builds the draw list and turns it into SDL_RenderGeometry
+// calls, merging neighbours that share a texture. The window and the headless backend both use it.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace td {
+
+struct Engine;
+class TextureCache;
+class TextCache;
+
+class SdlPainter {
+public:
+    explicit SdlPainter(SDL_Renderer* renderer);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Clears and draws the whole frame for engine.screenSize (does not present it).
+    void paint(Engine& engine);
+    const DrawList& lastList() const { return list_; }
+
+private:
+    void flush();
+    void drawText(const TextRun& run);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    DrawList list_;
+    // The batch being gathered: vertices and indices of neighbouring commands with one texture.
+    struct Batch;
+    std::unique_ptr<Batch> batch_;
+};
+
+}  // namespace td

@@ -1,0 +1,161 @@
+// The backend of the desktop game: a resizable window, mouse and touch input, sound.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/backend/backends.h"
+#include "platform/backend/sdl/mixer_audio.h"
+#include "platform/backend/sdl/sdl_draw.h"
+#include "platform/backend/sdl/sdl_session.h"
+#include "platform/core/log.h"
+#include "platform/engine.h"
+
+namespace td {
+namespace {
+
+class WindowBackend : public Backend {
+public:
+    bool init(const BackendOptions& o, std::string& error) {
+        if (!session_.start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error)) return false;
+        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) {
+            // Software drawing is slow for big scenes but keeps the game playable.
+            log::warn(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return false;
+        }
+        painter_ = std::make_unique<SdlPainter>(renderer_);
+        if (!(audio_ = MixerAudioBackend::open())) silent_ = std::make_unique<SilentAudioBackend>();
+        updateSize();
+        return true;
+    }
+    ~WindowBackend() override {
+        audio_.reset();
+        painter_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    bool pollEvents(Engine& engine) override {
+        updateSize();
+        SDL_Event e;
+        bool open = true;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: open = false; break;
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+                    else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine.input.pushBack();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    // Touch screens also send mouse events; the finger events below handle those.
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown_ = true;
+                    engine.input.pushDown(fromWindow(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                    engine.input.pushMove(fromWindow(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                    mouseDown_ = false;
+                    engine.input.pushUp(fromWindow(e.button.x, e.button.y));
+                    break;
+                case SDL_FINGERDOWN:
+                    // The first finger is the primary touch; others never take it over mid-drag.
+                    if (fingerDown_) break;
+                    fingerDown_ = true;
+                    finger_ = e.tfinger.fingerId;
+                    engine.input.pushDown(fromNormalised(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_FINGERMOTION:
+                    if (fingerDown_ && e.tfinger.fingerId == finger_)
+                        engine.input.pushMove(fromNormalised(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_FINGERUP:
+                    if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                        fingerDown_ = false;
+                        engine.input.pushUp(fromNormalised(e.tfinger.x, e.tfinger.y));
+                    }
+                    break;
+                default: break;
+            }
+        }
+        return open;
+    }
+
+    void render(Engine& engine) override {
+        draw(engine);
+        SDL_RenderPresent(renderer_);
+    }
+
+    bool screenshot(Engine& engine, const std::string& pngPath) override {
+        draw(engine);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return false;
+        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+                  IMG_SavePNG(s, pngPath.c_str()) == 0;
+        SDL_FreeSurface(s);
+        return ok;
+    }
+
+    AudioBackend& audio() override { return audio_ ? static_cast<AudioBackend&>(*audio_) : *silent_; }
+    Vec2 screenSize() const override { return size_; }
+
+private:
+    void draw(Engine& engine) {
+        updateSize();
+        engine.screenSize = size_;
+        painter_->paint(engine);
+    }
+    // High-DPI screens give the renderer more pixels than the window has points.
+    void updateSize() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+            size_ = {static_cast<float>(w), static_cast<float>(h)};
+    }
+    Vec2 fromWindow(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        return {static_cast<float>(x) * size_.x / static_cast<float>(std::max(ww, 1)),
+                static_cast<float>(y) * size_.y / static_cast<float>(std::max(wh, 1))};
+    }
+    Vec2 fromNormalised(float x, float y) const { return {x * size_.x, y * size_.y}; }
+    void toggleFullscreen() {
+        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    SdlSession session_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<MixerAudioBackend> audio_;
+    std::unique_ptr<SilentAudioBackend> silent_;
+    Vec2 size_{1280, 720};
+    bool mouseDown_ = false, fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> createWindowBackend(const BackendOptions& options, std::string& error) {
+    auto b = std::make_unique<WindowBackend>();
+    if (!b->init(options, error)) return nullptr;
+    return b;
+}
+
+}  // namespace td

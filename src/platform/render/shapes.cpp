@@ -1,0 +1,118 @@
+#include "platform/render/shapes.h"
+
+#include <vector>
+
+namespace td {
+
+Vec2 axisScale(const Affine2& m) { return {Vec2{m.a, m.b}.length(), Vec2{m.c, m.d}.length()}; }
+
+namespace {
+// uv of a local point of the rect lo..hi (v runs down the image while local y runs up).
+Vec2 uvOf(Vec2 p, Vec2 lo, Vec2 hi) {
+    Vec2 size = hi - lo;
+    float u = size.x != 0 ? (p.x - lo.x) / size.x : 0;
+    float v = size.y != 0 ? 1 - (p.y - lo.y) / size.y : 0;
+    return {u, v};
+}
+
+Vec2 pixelsOf(const Affine2& m, Vec2 size) {
+    Vec2 k = axisScale(m);
+    return {std::fabs(size.x) * k.x, std::fabs(size.y) * k.y};
+}
+
+void addPolygonFan(DrawList& list, const std::string& texture, const Affine2& m, Vec2 lo, Vec2 hi,
+                   const std::vector<Vec2>& points, Color color, const Object* source) {
+    // points[0] is the fan's hub; the rest run around it.
+    std::vector<DrawVertex> v;
+    v.reserve(points.size());
+    for (Vec2 p : points) v.push_back({m.apply(p), color, uvOf(p, lo, hi)});
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        idx.push_back(0);
+        idx.push_back(static_cast<int>(i));
+        idx.push_back(static_cast<int>(i + 1));
+    }
+    if (idx.empty()) return;
+    list.addTriangles(texture, pixelsOf(m, hi - lo), v.data(), static_cast<int>(v.size()), idx.data(),
+                      static_cast<int>(idx.size()), source);
+}
+
+void addRect(DrawList& list, const std::string& texture, const Affine2& m, Vec2 lo, Vec2 hi, Vec2 imgLo, Vec2 imgHi,
+             Color color, bool flipX, bool flipY, const Object* source) {
+    const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+    DrawVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 uv = uvOf(corners[i], imgLo, imgHi);
+        if (flipX) uv.x = 1 - uv.x;
+        if (flipY) uv.y = 1 - uv.y;
+        v[i] = {m.apply(corners[i]), color, uv};
+    }
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    list.addTriangles(texture, pixelsOf(m, imgHi - imgLo), v, 4, idx, 6, source);
+}
+}  // namespace
+
+void addQuad(DrawList& list, const std::string& texture, const Affine2& m, Vec2 lo, Vec2 hi, Color color, bool flipX,
+             bool flipY, const Object* source) {
+    addRect(list, texture, m, lo, hi, lo, hi, color, flipX, flipY, source);
+}
+
+void addFilledRect(DrawList& list, const std::string& texture, const Affine2& m, Vec2 size, Color color,
+                   Image::Fill fill, float amount, const Object* source) {
+    Vec2 hi = size * 0.5f, lo = -hi;
+    amount = clamp01(amount);
+    if (fill == Image::Fill::None || amount >= 1) return addQuad(list, texture, m, lo, hi, color, false, false, source);
+    if (amount <= 0) return;
+    if (fill == Image::Fill::Horizontal)
+        return addRect(list, texture, m, lo, {lo.x + size.x * amount, hi.y}, lo, hi, color, false, false, source);
+    if (fill == Image::Fill::Vertical)
+        return addRect(list, texture, m, lo, {hi.x, lo.y + size.y * amount}, lo, hi, color, false, false, source);
+
+    // Radial: a fan from the centre, sweeping clockwise from twelve o'clock, with a point on every
+    // corner it passes so the edge stays on the rect.
+    float hw = hi.x, hh = hi.y;
+    auto boundary = [&](float deg) {
+        Vec2 d{std::sin(deg * kDeg2Rad), std::cos(deg * kDeg2Rad)};
+        float tx = std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : 1e30f;
+        float ty = std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : 1e30f;
+        return d * std::min(tx, ty);
+    };
+    float sweep = 360 * amount;
+    float c = std::atan2(hw, hh) * kRad2Deg;
+    const float corners[4] = {c, 180 - c, 180 + c, 360 - c};
+    std::vector<Vec2> pts{{0, 0}, boundary(0)};
+    for (float k : corners)
+        if (k < sweep) pts.push_back(boundary(k));
+    pts.push_back(boundary(sweep));
+    addPolygonFan(list, texture, m, lo, hi, pts, color, source);
+}
+
+void addStroke(DrawList& list, Vec2 a, Vec2 b, float width, Color ca, Color cb, bool roundCaps, const Object* source) {
+    Vec2 d = b - a;
+    float len = d.length();
+    if (width <= 0) return;
+    Vec2 dir = len > 1e-6f ? d / len : Vec2{1, 0};
+    Vec2 n = Vec2{-dir.y, dir.x} * (width * 0.5f);
+    std::vector<DrawVertex> v{{a + n, ca, {}}, {b + n, cb, {}}, {b - n, cb, {}}, {a - n, ca, {}}};
+    std::vector<int> idx{0, 1, 2, 0, 2, 3};
+    if (roundCaps) {
+        // Half discs at both ends, facing away from the stroke.
+        constexpr int kSegments = 8;
+        auto cap = [&](Vec2 centre, Vec2 outward, Color col) {
+            int hub = static_cast<int>(v.size());
+            v.push_back({centre, col, {}});
+            Vec2 side{-outward.y, outward.x};
+            for (int i = 0; i <= kSegments; ++i) {
+                float t = kPi * static_cast<float>(i) / kSegments;
+                Vec2 p = centre + (side * std::cos(t) + outward * std::sin(t)) * (width * 0.5f);
+                v.push_back({p, col, {}});
+                if (i > 0) idx.insert(idx.end(), {hub, hub + i, hub + i + 1});
+            }
+        };
+        cap(a, -dir, ca);
+        cap(b, dir, cb);
+    }
+    list.addTriangles("", {}, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), source);
+}
+
+}  // namespace td
