@@ -129,7 +129,12 @@ bool captureTween(Object& obj, Tween& t) {
     if (!readTweenProp(obj, t, t.from)) return false;
     for (size_t i = 0; i < 4; ++i) {
         float c = t.relative ? t.end[i] : t.end[i] - t.from[i];
-        t.change[i] = t.shortestAngle ? wrap180(c) : c;
+        if (t.shortestAngle) {
+            // Turn the short way and land exactly on the asked angle (350 -> 10 goes -10 -> 10).
+            c = wrap180(c);
+            t.from[i] = t.end[i] - c;
+        }
+        t.change[i] = c;
     }
     if (t.shape == TweenShape::Shake) t.shakePoints = shakePath(t);
     t.captured = true;
