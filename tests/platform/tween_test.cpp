@@ -246,6 +246,17 @@ TEST_F(TweenFixture, CompletesOnceAndNeverWhenKilled) {
     EXPECT_FALSE(tween::isTweening(*obj));
 }
 
+TEST_F(TweenFixture, ZeroLengthTweensSetTheEndAtOnce) {
+    int done = 0, loopsSeen = 0;
+    tween::moveLocalX(*obj, 5, 0).onComplete([&] { ++done; });
+    tween::rotateBy(*obj, 90, 0).loops(-1, LoopType::Incremental).onLoop([&] { ++loopsSeen; });
+    run(kStep * 3);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(obj->localPosition.x, 5);
+    EXPECT_EQ(loopsSeen, 3);  // one loop per step, however long the step
+    EXPECT_FLOAT_EQ(obj->localEuler.z, 270);
+}
+
 TEST_F(TweenFixture, RealtimeTweensIgnoreGameSpeed) {
     TweenRef game = tween::moveLocalX(*obj, 5, 1);
     TweenRef real = tween::moveLocalY(*obj, 5, 1).realtime();

@@ -196,6 +196,12 @@ void TweenManager::step(Tween& t, float seconds) {
         t.elapsed = std::max(0.0f, t.elapsed - t.duration);
         ++t.loop;
         if (!call(t.onLoop)) return;
+        if (t.duration <= 0) {
+            // An endless tween of no length: one loop per step, not a thousand.
+            applyTween(*t.target, t, t.loop - 1, 1);
+            call(t.onStep);
+            return;
+        }
     }
     t.elapsed = 0;  // gave up catching up: carry on from the start of this loop
 }
