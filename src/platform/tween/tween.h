@@ -51,7 +51,8 @@ public:
     void complete() const { kill(true); }
     void pause() const;
     void play() const;
-    // Back to the start values and the delay, playing. Keeps the values read at the first start.
+    // Back to the start values and the delay, playing. Keeps the values read at the first start
+    // and does not call onStart again.
     void restart() const;
 
     bool isActive() const;   // alive: not ended, not killed, target still there (paused counts)
