@@ -22,4 +22,8 @@ void BackgroundMusic::keepFrom(Scene& menu) {
     engine().scenes.keep(music);
 }
 
+void KeepBackgroundMusic::awake() {
+    if (Scene* s = scene()) BackgroundMusic::keepFrom(*s);
+}
+
 }  // namespace td

@@ -2,6 +2,7 @@
 // and keeps its own fresh "BgMusic", so the tune restarts and there is never a second one.
 #pragma once
 #include "platform/scene/handle.h"
+#include "platform/scene/script.h"
 
 namespace td {
 
@@ -12,6 +13,14 @@ struct BackgroundMusic {
     static ObjRef BgMusic;
     // Destroys the kept music object now, then finds "BgMusic" in `menu` and keeps it.
     static void keepFrom(Scene& menu);
+};
+
+// Put in a scene that plays the menu music without being the menu (stages, QA scenes): it keeps
+// the scene's "BgMusic" by the same rule when the scene wakes.
+class KeepBackgroundMusic : public Script {
+public:
+    TD_SCRIPT(KeepBackgroundMusic)
+    void awake() override;
 };
 
 }  // namespace td

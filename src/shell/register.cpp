@@ -1,11 +1,13 @@
 #include "shell/register.h"
 
 #include "characters/register_characters.h"
+#include "interaction/register_interaction.h"
 #include "platform/scene/statics.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
 #include "shell/next_scene_buttons.h"
+#include "shell/pulse.h"
 #include "shell/screen_fader.h"
 #include "shell/sound_manager.h"
 
@@ -23,6 +25,8 @@ void registerGame() {
     registerScript<GoToNextSceneWithLoadingScript>("GoToNextSceneWithLoadingScript");
     registerScript<GoToNextSceneDirect>("GoToNextSceneDirect");
     registerScript<BackButtonScript>("BackButtonScript");
+    registerScript<KeepBackgroundMusic>("KeepBackgroundMusic");
+    registerScript<Pulse>("Pulse");
 
     Statics::add("LoadingScene.SceneNumber", &LoadingScene::SceneNumber);
     Statics::add("SoundManager.instance", &SoundManager::instanceObject);
@@ -30,6 +34,7 @@ void registerGame() {
     Statics::add("MainScene.BgMusic", &BackgroundMusic::BgMusic);
 
     registerCharacters();
+    registerInteraction();
 }
 
 }  // namespace td

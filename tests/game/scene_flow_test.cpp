@@ -11,17 +11,6 @@
 namespace td {
 namespace {
 
-// The fixture menu keeps its music the way the real menu does.
-class MusicKeepingStage : public Script {
-public:
-    TD_SCRIPT(MusicKeepingStage)
-    void awake() override { BackgroundMusic::keepFrom(*scene()); }
-};
-const bool kRegistered = [] {
-    registerScript<MusicKeepingStage>("MusicKeepingStage");
-    return true;
-}();
-
 using testing::FlowTest;
 
 struct TableCase {
@@ -73,8 +62,8 @@ TEST_F(FlowTest, LoadingTextShowsTheFirstStepAndEndsAtHundred) {
 }
 
 TEST_F(FlowTest, ALongFrameFillsTheBarAndLoadsOnceOnTheNextFrame) {
+    start("LoadingScene");  // a new app starts from program-start statics
     LoadingScene::SceneNumber = 4;
-    start("LoadingScene");
     app->tick();
     engine().tick(2.5f);  // longer than the whole fill
     Object* bar = engine().scenes.current()->find("Canvas/LoadingBar");

@@ -1,5 +1,6 @@
 // The headless backend draws real pixels: a screenshot of a small scene read back from its PNG.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -57,7 +58,9 @@ protected:
     std::unique_ptr<Backend> backend;
     Scene* scene = nullptr;
     Object* canvas = nullptr;
-    std::string file = ::testing::TempDir() + "td_headless_shot.png";
+    // One file per test: ctest runs tests side by side.
+    std::string file = ::testing::TempDir() + "td_shot_" + std::to_string(::getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
 
 TEST_F(HeadlessShot, DrawsSvgSpritesWidgetsFillsAndText) {

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace td {
+// Registers the drag kit's own scripts.
+void registerInteraction();
+}  // namespace td

@@ -1,0 +1,130 @@
+// The pick-up, drag and drop cycle, driven through the practice table.
+#include <gtest/gtest.h>
+
+#include "flow_fixture.h"
+#include "interaction/drag_practice.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/tween.h"
+
+namespace td {
+namespace {
+
+class DragKit : public testing::FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        start("DragPractice", "drag");
+        app->advance(0.1f);
+        kit = engine().scenes.current()->find("Practice")->script<DragPractice>();
+        ASSERT_NE(kit, nullptr);
+        apple = kit->apple.get();
+        sponge = kit->sponge.get();
+    }
+    bool played(const std::string& clip) {
+        for (auto& p : engine().audio.played())
+            if (p.clip == clip) return true;
+        return false;
+    }
+    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+    DragPractice* kit = nullptr;
+    Object* apple = nullptr;
+    Object* sponge = nullptr;
+};
+
+TEST_F(DragKit, PickUpHappensOnlyOnTheFrameTheFingerGoesDown) {
+    Vec3 home = apple->position();
+    run("down 0 -4\nmove -2 -3\nmove " + at(home) + "\nmove 0 0");
+    EXPECT_FALSE(kit->selectedItem);
+    EXPECT_EQ(apple->position(), home);
+    run("up");
+}
+
+TEST_F(DragKit, SnapBackRestoresPlaceOrdersShadowAndIdleTweensEveryTime) {
+    Object* shadow = apple->createChild("shadow");
+    shadow->sprite = std::make_unique<Sprite>();
+    shadow->sprite->order = 4;
+    Vec3 home = apple->position();
+    for (int round = 0; round < 3; ++round) {
+        run("down " + at(home) + "\nmove -3 0");
+        ASSERT_TRUE(kit->selectedItem) << "round " << round;
+        EXPECT_EQ(apple->sprite->order, 105);
+        EXPECT_EQ(shadow->sprite->order, 104);
+        EXPECT_FALSE(shadow->activeSelf());
+        EXPECT_TRUE(kit->hintShowing());
+        EXPECT_FALSE(tween::isTweening(*apple, /*playingOnly=*/true)) << "the idle pulse freezes while held";
+        run("up");
+        EXPECT_EQ(apple->position(), home) << "home in the same frame";
+        EXPECT_EQ(apple->sprite->order, 5);
+        EXPECT_EQ(shadow->sprite->order, 4);
+        EXPECT_TRUE(shadow->activeSelf());
+        EXPECT_FALSE(kit->stop);
+        EXPECT_TRUE(tween::isTweening(*apple, true));
+    }
+    EXPECT_TRUE(played("buttonClick"));
+}
+
+TEST_F(DragKit, TheDropPassesWhileMovingAndALaterLiftChangesNothing) {
+    Vec3 basket = kit->basket->position();
+    run("down " + at(apple->position()) + "\nmove " + at(basket));
+    EXPECT_FALSE(kit->selectedItem) << "handed off on the move tick";
+    EXPECT_TRUE(kit->stop);
+    EXPECT_FALSE(kit->hintShowing());
+    EXPECT_TRUE(kit->appleInBasket);
+    run("up\nwait 1.2");
+    EXPECT_NEAR(apple->position().x, basket.x, 1e-3) << "the lift did not snap it back";
+    EXPECT_FALSE(kit->stop);
+    EXPECT_EQ(apple->sprite->order, 5);
+    bool cheered = false;
+    for (auto& p : engine().audio.played()) cheered |= p.clip.rfind("cheer_", 0) == 0;
+    EXPECT_TRUE(cheered);
+    EXPECT_TRUE(played("hitPSEffect"));
+}
+
+TEST_F(DragKit, ATouchDuringASuccessSequenceIsIgnoredToItsEnd) {
+    run("down " + at(apple->position()) + "\nmove " + at(kit->basket->position()) + "\nup");
+    Vec3 spongeHome = sponge->position();
+    run("down " + at(spongeHome) + "\nwait 1.3\nmove 2 2\nmove 3 2");
+    EXPECT_FALSE(kit->stop) << "the sequence ended while the finger was down";
+    EXPECT_FALSE(kit->selectedItem);
+    EXPECT_EQ(sponge->position(), spongeHome);
+    run("up");
+    EXPECT_EQ(sponge->position(), spongeHome);
+}
+
+TEST_F(DragKit, PivotTestsRejectSpritesThatOnlyOverlap) {
+    Rect target;
+    ASSERT_TRUE(kit->basket->colliderBounds(target));
+    // The apple's edge over the basket, its pivot just outside the collider.
+    Vec3 p{target.min.x - 0.3f, target.center().y, 0};
+    run("down " + at(apple->position()) + "\nmove " + at(p));
+    EXPECT_TRUE(kit->selectedItem);
+    EXPECT_FALSE(kit->appleInBasket);
+    run("up");
+}
+
+TEST_F(DragKit, OfTwoOverlappingCandidatesTheEarlierIsTaken) {
+    sponge->setPosition(apple->position());
+    run("down " + at(apple->position()));
+    EXPECT_EQ(kit->selectedItem.get(), apple);
+    run("up");
+}
+
+TEST_F(DragKit, RubbingGrowsByAStepPerTickAndTheLastTaskRevealsTheButton) {
+    Vec3 star = kit->dirtyStar->position();
+    run("down " + at(sponge->position()) + "\nmove " + at(star));
+    run("wait 0.5");  // 30 ticks held still over the star: held ticks are move steps
+    EXPECT_NEAR(kit->scrubProgress, 0.31f, 0.015f);
+    run("up");
+    EXPECT_FALSE(kit->starClean);
+    EXPECT_FALSE(engine().scenes.current()->find("Canvas/nextButton")->activeSelf());
+
+    run("down " + at(sponge->position()) + "\nmove " + at(star) + "\nwait 1.2");
+    EXPECT_TRUE(kit->starClean);
+    EXPECT_FLOAT_EQ(kit->scrubBar->image->fillAmount, 1.0f);
+    run("up\ndown " + at(apple->position()) + "\nmove " + at(kit->basket->position()) + "\nup\nwait 1.5");
+    EXPECT_TRUE(engine().scenes.current()->find("Canvas/nextButton")->activeSelf());
+}
+
+}  // namespace
+}  // namespace td
