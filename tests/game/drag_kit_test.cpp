@@ -48,6 +48,7 @@ TEST_F(DragKit, SnapBackRestoresPlaceOrdersShadowAndIdleTweensEveryTime) {
     for (int round = 0; round < 3; ++round) {
         run("down " + at(home) + "\nmove -3 0");
         ASSERT_TRUE(kit->selectedItem) << "round " << round;
+        EXPECT_TRUE(played("buttonClick"));
         EXPECT_EQ(apple->sprite->order, 105);
         EXPECT_EQ(shadow->sprite->order, 104);
         EXPECT_FALSE(shadow->activeSelf());
@@ -61,7 +62,6 @@ TEST_F(DragKit, SnapBackRestoresPlaceOrdersShadowAndIdleTweensEveryTime) {
         EXPECT_FALSE(kit->stop);
         EXPECT_TRUE(tween::isTweening(*apple, true));
     }
-    EXPECT_TRUE(played("buttonClick"));
 }
 
 TEST_F(DragKit, TheDropPassesWhileMovingAndALaterLiftChangesNothing) {
@@ -71,13 +71,13 @@ TEST_F(DragKit, TheDropPassesWhileMovingAndALaterLiftChangesNothing) {
     EXPECT_TRUE(kit->stop);
     EXPECT_FALSE(kit->hintShowing());
     EXPECT_TRUE(kit->appleInBasket);
+    bool cheered = false;  // clips count from the start of each script run
+    for (auto& p : engine().audio.played()) cheered |= p.clip.rfind("cheer_", 0) == 0;
+    EXPECT_TRUE(cheered);
     run("up\nwait 1.2");
     EXPECT_NEAR(apple->position().x, basket.x, 1e-3) << "the lift did not snap it back";
     EXPECT_FALSE(kit->stop);
     EXPECT_EQ(apple->sprite->order, 5);
-    bool cheered = false;
-    for (auto& p : engine().audio.played()) cheered |= p.clip.rfind("cheer_", 0) == 0;
-    EXPECT_TRUE(cheered);
     EXPECT_TRUE(played("hitPSEffect"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(DragKit, RubbingGrowsByAStepPerTickAndTheLastTaskRevealsTheButton) {
     run("down " + at(sponge->position()) + "\nmove " + at(star) + "\nwait 1.2");
     EXPECT_TRUE(kit->starClean);
     EXPECT_FLOAT_EQ(kit->scrubBar->image->fillAmount, 1.0f);
-    run("up\ndown " + at(apple->position()) + "\nmove " + at(kit->basket->position()) + "\nup\nwait 1.5");
+    run("up\nwait 0.6\ndown " + at(apple->position()) + "\nmove " + at(kit->basket->position()) + "\nup\nwait 1.5");
     EXPECT_TRUE(engine().scenes.current()->find("Canvas/nextButton")->activeSelf());
 }
 
