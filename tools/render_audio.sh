@@ -104,12 +104,18 @@ finish() {
 render_voice() {
     local table=$src/voice/lines.tsv n=0 file pitch text work
     [ -f "$table" ] || die "no voice table at $table"
-    echo "voice:"
+    # Check the whole table first, so a typo stops the run before any clip is rewritten.
     while IFS=$'\t' read -r file pitch text || [ -n "$file" ]; do
         n=$((n + 1))
         [[ -z "$file" || "$file" == \#* ]] && continue
-        [[ "$file" == *.ogg && "$pitch" =~ ^-?[0-9]+$ && -n "$text" ]] ||
+        [[ "$file" == *.ogg && "$file" != *..* && "$pitch" =~ ^-?[0-9]+$ && -n "$text" ]] ||
             die "$table line $n: want <file.ogg> TAB <pitch in cents> TAB <text>"
+    done <"$table"
+    echo "voice:"
+    n=0
+    while IFS=$'\t' read -r file pitch text || [ -n "$file" ]; do
+        n=$((n + 1))
+        [[ -z "$file" || "$file" == \#* ]] && continue
         work=$(fresh_work)
         printf '%s\n' "$text" >"$work/line.txt"
         text2wave -eval "(voice_cmu_us_slt_arctic_hts)" "$work/line.txt" -o "$work/raw.wav" ||
@@ -130,7 +136,8 @@ render_effects() {
         name=$(basename "$recipe" .sh)
         work=$(fresh_work)
         # A recipe is a few sox commands; it runs in a subshell with $work and $out set.
-        (work=$work out=$work/raw.wav; set -euo pipefail; source "$recipe") ||
+        # shellcheck disable=SC1090,SC2034  # the recipe is chosen at run time and reads $out
+        (out=$work/raw.wav; set -euo pipefail; source "$recipe") ||
             die "recipe $recipe failed"
         [ -s "$work/raw.wav" ] || die "recipe $recipe wrote no \$out"
         finish "$work/raw.wav" "$dst/shared/$name.ogg" "$EFFECT_PEAK" 1

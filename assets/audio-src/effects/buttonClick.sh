@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
 # Tap and pick-up click: a soft bubbly "plink", about 0.1 s.
 # A sine that bends up an octave (the bubble), a quiet partial two octaves up for a little shine,
 # a 2 ms attack and a rounded decay so it never bites, and the top rolled off to keep it soft.

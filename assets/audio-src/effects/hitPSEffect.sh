@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
 # Success sparkle for the star burst: a quick rising C-major arpeggio of little bells with a
 # shimmering top and a short room tail, about 0.8 s.
 # Sourced by tools/render_audio.sh with $work (an empty scratch folder) and $out (the WAV to write).
