@@ -26,8 +26,10 @@ protected:
         std::filesystem::remove_all(dataDir_);
     }
     // Starts the app on `scene` of the fixture `assets`.
-    void start(const std::string& scene, const std::string& assets = "flow") {
+    void start(const std::string& scene, const std::string& assets = "flow", int width = 1280, int height = 720) {
         AppOptions o;
+        o.width = width;
+        o.height = height;
         o.headless = true;
         o.scene = scene;
         o.assets = fixtureAssets(assets);

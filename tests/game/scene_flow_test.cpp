@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow_fixture.h"
+#include "platform/backend/pixel_image.h"
 #include "platform/scene/script.h"
 #include "shell/background_music.h"
 #include "shell/loading_scene.h"
@@ -156,6 +157,23 @@ TEST_F(FlowTest, LoopChannelRestartsAndStopsQuietly) {
     sm->StopLoop();
     EXPECT_FALSE(sm->IsLoopPlaying());
     EXPECT_EQ(engine().audio.played().size(), before);
+}
+
+// The software renderer behind screenshots once wrapped the wide background's right side and
+// could crash at full HD; the right edge must show the drawing's own sky and grass.
+TEST_F(FlowTest, LoadingScreenPicturesWholeAtFullHd) {
+    start("LoadingScene", "flow", 1920, 1080);
+    app->advance(1.0f);
+    std::string file = ::testing::TempDir() + "td_loading_fullhd_" + std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(app->screenshot(file));
+    PixelImage img;
+    std::string error;
+    ASSERT_TRUE(readImageFile(file, img, error)) << error;
+    ASSERT_EQ(img.width, 1920);
+    Color sky = img.at(1900, 20), grass = img.at(1900, 800);
+    EXPECT_GT(sky.b, sky.r) << "sky blue at the top right";
+    EXPECT_GT(grass.g, grass.b) << "grass at the right";
+    std::remove(file.c_str());
 }
 
 }  // namespace

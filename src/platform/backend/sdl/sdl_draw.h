@@ -31,6 +31,9 @@ private:
     void drawText(const TextRun& run);
 
     SDL_Renderer* renderer_;
+    // SDL's software triangle filler goes wrong on big triangles (texture coordinates wrap and
+    // it can read past the texture); it gets its triangles cut small.
+    bool smallTriangles_ = false;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     DrawList list_;
