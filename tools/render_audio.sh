@@ -8,7 +8,7 @@
 #   tools/render_audio.sh --report        only print length and levels of every committed clip
 #
 # Groups and their recipes:
-#   voice    assets/audio-src/voice/lines.tsv   one spoken line per row (file, pitch, text)
+#   voice    assets/audio-src/voice/*.tsv       one spoken line per row (file, pitch, text)
 #   effects  assets/audio-src/effects/NAME.sh   sox commands, rendered to shared/NAME.ogg
 #   music    assets/audio-src/music/NAME.abc    an ABC tune, rendered to music/NAME.ogg as a loop
 #
@@ -101,9 +101,19 @@ finish() {
 }
 
 # --- groups -----------------------------------------------------------------------------------
+# Each scene group keeps its own table (voice/*.tsv), so lines for new scenes never collide.
 render_voice() {
-    local table=$src/voice/lines.tsv n=0 file pitch text work
-    [ -f "$table" ] || die "no voice table at $table"
+    local table found=0
+    for table in "$src"/voice/*.tsv; do
+        [ -f "$table" ] || continue
+        found=1
+        render_voice_table "$table"
+    done
+    [ "$found" = 1 ] || die "no voice tables in $src/voice"
+}
+
+render_voice_table() {
+    local table=$1 n=0 file pitch text work
     # Check the whole table first, so a typo stops the run before any clip is rewritten.
     while IFS=$'\t' read -r file pitch text || [ -n "$file" ]; do
         n=$((n + 1))
@@ -111,7 +121,7 @@ render_voice() {
         [[ "$file" == *.ogg && "$file" != *..* && "$pitch" =~ ^-?[0-9]+$ && -n "$text" ]] ||
             die "$table line $n: want <file.ogg> TAB <pitch in cents> TAB <text>"
     done <"$table"
-    echo "voice:"
+    echo "voice (${table##*/}):"
     n=0
     while IFS=$'\t' read -r file pitch text || [ -n "$file" ]; do
         n=$((n + 1))
