@@ -25,14 +25,14 @@ protected:
         app.reset();
         std::filesystem::remove_all(dataDir_);
     }
-    // Starts the app on `scene` of the fixture `assets`.
+    // Starts the app on `scene` of the fixture `assets` ("" = the game's own assets).
     void start(const std::string& scene, const std::string& assets = "flow", int width = 1280, int height = 720) {
         AppOptions o;
         o.width = width;
         o.height = height;
         o.headless = true;
         o.scene = scene;
-        o.assets = fixtureAssets(assets);
+        if (!assets.empty()) o.assets = fixtureAssets(assets);
         o.dataDir = dataDir_.string();
         o.seed = 7;
         app = std::make_unique<App>(o);
