@@ -38,6 +38,11 @@ json fieldValue(const FieldDesc& f) {
             for (auto& v : *static_cast<std::vector<Vec3>*>(f.ptr)) a.push_back(vec(v));
             return a;
         }
+        case FieldKind::ColorList: {
+            json a = json::array();
+            for (auto& c : *static_cast<std::vector<Color>*>(f.ptr)) a.push_back(color(c));
+            return a;
+        }
         case FieldKind::ObjectList: {
             json a = json::array();
             for (auto& r : *static_cast<std::vector<ObjRef>*>(f.ptr)) a.push_back(objPath(r));

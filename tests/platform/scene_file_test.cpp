@@ -34,6 +34,7 @@ struct Probe : Script {
     std::vector<float> weights;
     std::vector<std::string> words;
     std::vector<Vec3> points;
+    std::vector<Color> colours;
     std::vector<ObjRef> items;
     std::vector<AudioClip> clips;
     std::vector<SpriteAsset> icons;
@@ -42,7 +43,7 @@ struct Probe : Script {
         f.field("count", count).field("speed", speed).field("flag", flag).field("label", label);
         f.field("offset", offset).field("tint", tint).field("target", target).field("self", self).field("eye", eye);
         f.field("clip", clip).field("icon", icon).field("numbers", numbers).field("weights", weights);
-        f.field("words", words).field("points", points).field("items", items).field("clips", clips).field("icons", icons);
+        f.field("words", words).field("points", points).field("colours", colours).field("items", items).field("clips", clips).field("icons", icons);
         f.field("extra", extra).optional();
         f.methodWithArg("Hit", [this](const std::string& arg) { hits.push_back(arg); });
     }
@@ -172,6 +173,9 @@ TEST_F(SceneFile, ScriptFieldsOfEveryKindAreBound) {
     EXPECT_EQ(p->weights, (std::vector<float>{0.5f}));
     EXPECT_EQ(p->words, (Strings{"a", "b"}));
     EXPECT_EQ(p->points, (std::vector<Vec3>{{1, 1, 0}, {2, 2, 2}}));
+    ASSERT_EQ(p->colours.size(), 2u);
+    EXPECT_FLOAT_EQ(p->colours[0].r, 1.0f);
+    EXPECT_FLOAT_EQ(p->colours[1].a, 0.5f);
     ASSERT_EQ(p->items.size(), 3u);
     EXPECT_EQ(p->items[0].get(), scene->find("Hero"));
     EXPECT_EQ(p->items[1].get(), scene->find("Wall"));

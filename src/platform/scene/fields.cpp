@@ -17,6 +17,7 @@ const char* fieldKindName(FieldKind kind) {
         case FieldKind::FloatList: return "list of floats";
         case FieldKind::StringList: return "list of strings";
         case FieldKind::Vec3List: return "list of vectors";
+        case FieldKind::ColorList: return "list of colours";
         case FieldKind::ObjectList: return "list of object paths";
         case FieldKind::ClipList: return "list of clips";
         case FieldKind::SpriteList: return "list of sprites";

@@ -25,7 +25,7 @@ struct SpriteAsset {
 
 enum class FieldKind {
     Int, Float, Bool, String, Vec3, Color, Object, Clip, Sprite,
-    IntList, FloatList, StringList, Vec3List, ObjectList, ClipList, SpriteList
+    IntList, FloatList, StringList, Vec3List, ColorList, ObjectList, ClipList, SpriteList
 };
 const char* fieldKindName(FieldKind kind);
 
@@ -56,6 +56,7 @@ public:
     Fields& field(const char* name, std::vector<float>& v) { return add(name, FieldKind::FloatList, &v); }
     Fields& field(const char* name, std::vector<std::string>& v) { return add(name, FieldKind::StringList, &v); }
     Fields& field(const char* name, std::vector<Vec3>& v) { return add(name, FieldKind::Vec3List, &v); }
+    Fields& field(const char* name, std::vector<Color>& v) { return add(name, FieldKind::ColorList, &v); }
     Fields& field(const char* name, std::vector<ObjRef>& v) { return add(name, FieldKind::ObjectList, &v); }
     Fields& field(const char* name, std::vector<AudioClip>& v) { return add(name, FieldKind::ClipList, &v); }
     Fields& field(const char* name, std::vector<SpriteAsset>& v) { return add(name, FieldKind::SpriteList, &v); }

@@ -110,6 +110,7 @@ private:
                 case FieldKind::FloatList: assign<std::vector<float>>(d, *e); break;
                 case FieldKind::StringList: assign<std::vector<std::string>>(d, *e); break;
                 case FieldKind::Vec3List: assign<std::vector<Vec3>>(d, *e); break;
+                case FieldKind::ColorList: assign<std::vector<Color>>(d, *e); break;
                 case FieldKind::ClipList: assign<std::vector<AudioClip>>(d, *e); break;
                 case FieldKind::SpriteList: assign<std::vector<SpriteAsset>>(d, *e); break;
                 case FieldKind::Object:

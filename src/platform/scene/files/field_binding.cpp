@@ -82,6 +82,7 @@ struct Binder {
             case FieldKind::FloatList: listInto<float>(w, j, d.ptr); break;
             case FieldKind::StringList: listInto<std::string>(w, j, d.ptr); break;
             case FieldKind::Vec3List: listInto<Vec3>(w, j, d.ptr); break;
+            case FieldKind::ColorList: listInto<Color>(w, j, d.ptr); break;
             case FieldKind::ObjectList: listInto<ObjRef>(w, j, d.ptr); break;
             case FieldKind::ClipList: listInto<AudioClip>(w, j, d.ptr); break;
             case FieldKind::SpriteList: listInto<SpriteAsset>(w, j, d.ptr); break;
