@@ -2,6 +2,7 @@
 
 #include "characters/register_characters.h"
 #include "interaction/register_interaction.h"
+#include "scenes/school/register_school.h"
 #include "platform/scene/statics.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
@@ -35,6 +36,7 @@ void registerGame() {
 
     registerCharacters();
     registerInteraction();
+    registerSchool();
 }
 
 }  // namespace td

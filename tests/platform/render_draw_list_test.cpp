@@ -78,6 +78,8 @@ TEST_F(DrawListTest, SkipsWhatDoesNotShow) {
     c->canvas->enabled = false;
     Object* c2 = canvas("Canvas", Canvas::Mode::Overlay, SortingLayer::UI, 0);
     c2->child(0)->image->enabled = false;
+    // a line with both points together is a line put away, not a dot
+    root->createChild("putAwayLine")->line = std::make_unique<Line>();
     sprite(root, "shown", SortingLayer::Default, 0);
     EXPECT_EQ(drawn(), (Names{"shown"}));
 }

@@ -88,6 +88,8 @@ void drawSprite(DrawList& list, const Object& o, const Affine2& world) {
 
 void drawLine(DrawList& list, const Object& o, const Affine2& m) {
     const Line& l = *o.line;
+    // Both points together is how scenes put a line away: no dot of round caps is left behind.
+    if (l.start.x == l.end.x && l.start.y == l.end.y) return;
     float width = l.width * axisScale(m).y;
     addStroke(list, m.apply(l.start.xy()), m.apply(l.end.xy()), width, l.startColor, l.endColor, l.roundCaps, &o);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace td {
+// Registers the classroom and library games.
+void registerSchool();
+}  // namespace td
