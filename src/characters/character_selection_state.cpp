@@ -1,5 +1,103 @@
 #include "characters/character_selection_state.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "platform/anim/particles.h"
+#include "platform/core/log.h"
+#include "platform/engine.h"
+#include "platform/scene/object.h"
+#include "shell/background_music.h"
+#include "shell/loading_scene.h"
+#include "shell/screen_fader.h"
+#include "shell/sound_manager.h"
+
 namespace td {
+
 int CharacterSelectionScene::selectedCharacterNumber = 0;
+
+namespace {
+constexpr int kIntroLine = 4;
+constexpr int kWakeUpScene = 3;  // "3.1.BedRoomSleepingScene"
+constexpr float kButtonsWakeAfter = 2.0f;
+constexpr float kWaveBeforeLeaving = 1.2f;
+
+void playEffect(const std::vector<AudioClip>& clips, int i) {
+    SoundManager* sm = SoundManager::instance();
+    if (!sm || i < 0 || i >= static_cast<int>(clips.size())) return;
+    sm->PlayEffect(clips[static_cast<size_t>(i)]);
+}
+
+void setMusicVolume(float volume) {
+    Object* music = BackgroundMusic::BgMusic.get();
+    if (music && music->audio) engine().audio.setVolume(*music->audio, volume);
+}
+
+void setInteractable(const std::vector<ObjRef>& buttons, bool on) {
+    for (const ObjRef& b : buttons)
+        if (Object* o = b.get(); o && o->button) o->button->interactable = on;
+}
+}  // namespace
+
+void CharacterSelectionScene::bind(Fields& f) {
+    f.field("arrayOfCharacter", arrayOfCharacter)
+        .field("arrayOfButtons", arrayOfButtons)
+        .field("selec_PS", selec_PS)
+        .field("sounds_lines", sounds_lines)
+        .field("bool_Sound", bool_Sound)
+        .optional();
+    f.methodWithArg("SelectCharacterAt", [this](const std::string& a) { SelectCharacterAt(std::atoi(a.c_str())); });
+    f.method("DelayBool", [this] { DelayBool(); });
+    f.method("ResetBgMusic", [this] { ResetBgMusic(); });
+}
+
+void CharacterSelectionScene::start() {
+    // The menu's tune falls silent while the intro speaks; without a menu there is nothing to hush.
+    setMusicVolume(0);
+    playEffect(sounds_lines, kIntroLine);
+    invoke("DelayBool", kButtonsWakeAfter);
+}
+
+void CharacterSelectionScene::DelayBool() {
+    setInteractable(arrayOfButtons, true);
+    bool_Sound = true;
+}
+
+void CharacterSelectionScene::SelectCharacterAt(int x) {
+    if (!bool_Sound) return;
+    if (x < 0 || x >= static_cast<int>(arrayOfCharacter.size())) {
+        log::error(std::string("CharacterSelectionScene: no character ") + std::to_string(x) + " to choose");
+        return;
+    }
+    selectedCharacterNumber = x;
+    engine().settings.setInt("selectedCharacterNumber", x);
+    playEffect(sounds_lines, x);
+
+    for (const ObjRef& c : arrayOfCharacter)
+        if (Object* o = c.get()) o->setActive(false);
+    if (Object* chosen = arrayOfCharacter[static_cast<size_t>(x)].get()) chosen->setActive(true);
+
+    // One choice only: the buttons stay asleep until the scene is left.
+    setInteractable(arrayOfButtons, false);
+    for (const ObjRef& ps : selec_PS)
+        if (Object* o = ps.get(); o && o->particles) particles::play(*o);
+
+    ResetBgMusic();
+    startRoutine(goToWakeUp());
+}
+
+void CharacterSelectionScene::ResetBgMusic() {
+    if (selectedCharacterNumber >= 0 && selectedCharacterNumber < static_cast<int>(arrayOfCharacter.size()))
+        if (Object* o = arrayOfCharacter[static_cast<size_t>(selectedCharacterNumber)].get(); o && o->animator)
+            o->animator->play("CharacterFront_Waving");
+    // Stays this quiet for the rest of the day unless the menu starts its tune again.
+    setMusicVolume(kMusicVolumeAfterChoice);
+}
+
+Routine CharacterSelectionScene::goToWakeUp() {
+    co_await wait(kWaveBeforeLeaving);
+    if (ScreenFader* fader = ScreenFader::instance()) fader->FadingDirection = 1;
+    LoadingScene::LoadScene(kWakeUpScene);
+}
+
 }  // namespace td

@@ -11,6 +11,7 @@ void registerCharacters() {
     registerScript<CharacterFrontManager>("CharacterFrontManager");
     registerScript<CharacterSideManager>("CharacterSideManager");
     registerScript<CharacterBackManager>("CharacterBackManager");
+    registerScript<CharacterSelectionScene>("CharacterSelectionScene");
     Statics::add("CharacterSelectionScene.selectedCharacterNumber", &CharacterSelectionScene::selectedCharacterNumber);
     Statics::add("CharacterManager.selectedShirtNumber", &CharacterManager::selectedShirtNumber);
     Statics::add("CharacterManager.selectedTieNumber", &CharacterManager::selectedTieNumber);

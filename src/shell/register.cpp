@@ -9,6 +9,7 @@
 #include "shell/loading_scene.h"
 #include "shell/next_scene_buttons.h"
 #include "shell/pulse.h"
+#include "shell/resume/saved_game_scene.h"
 #include "shell/screen_fader.h"
 #include "shell/sound_manager.h"
 
@@ -37,6 +38,7 @@ void registerGame() {
     registerCharacters();
     registerInteraction();
     registerSchool();
+    registerResume();
 }
 
 }  // namespace td

@@ -1,0 +1,65 @@
+#include "shell/resume/saved_game_scene.h"
+
+#include <string>
+
+#include "characters/character_manager.h"
+#include "characters/character_selection_state.h"
+#include "platform/anim/particles.h"
+#include "platform/core/log.h"
+#include "platform/engine.h"
+#include "platform/scene/object.h"
+#include "shell/screen_fader.h"
+
+namespace td {
+
+namespace {
+constexpr int kCharacterCount = 4;
+}  // namespace
+
+void SavedGameScene::bind(Fields& f) {
+    f.field("mainPopUp", mainPopUp).field("newGamePopUp", newGamePopUp).field("hit", hit);
+    f.method("Resume", [this] { Resume(); });
+    f.method("newGameButton", [this] { newGameButton(); });
+    f.method("NoButton", [this] { NoButton(); });
+}
+
+void SavedGameScene::Resume() {
+    // Nothing stored reads as 0, not -1: a resume always puts on a full outfit.
+    const Settings& s = engine().settings;
+    int character = s.getInt("selectedCharacterNumber", 0);
+    if (character < 0 || character >= kCharacterCount) {
+        // A store from another version or edited by hand: every scene indexes its lists by this.
+        log::warn("SavedGameScene: stored character " + std::to_string(character) + " is not one of ours; using 0");
+        character = 0;
+    }
+    CharacterSelectionScene::selectedCharacterNumber = character;
+    CharacterManager::selectedShirtNumber = s.getInt("selectedShirtNumber", 0);
+    CharacterManager::selectedTieNumber = s.getInt("selectedTieNumber", 0);
+    CharacterManager::selectedShortNumber = s.getInt("selectedShortNumber", 0);
+    CharacterManager::selectedShokesNumber = s.getInt("selectedShokesNumber", 0);
+    CharacterManager::selectedShoesNumber = s.getInt("selectedShoesNumber", 0);
+    if (Object* o = hit.get(); o && o->particles) particles::play(*o);
+    startRoutine(fadeOut());
+}
+
+// The load itself is the button's next-scene component's: this only covers the screen in time.
+Routine SavedGameScene::fadeOut() {
+    ScreenFader* fader = ScreenFader::instance();
+    float seconds = fader ? fader->FadingSpeed : 0.8f;
+    if (fader) fader->FadingDirection = 1;
+    co_await waitRealtime(seconds);
+}
+
+void SavedGameScene::newGameButton() {
+    if (Object* o = mainPopUp.get()) o->setActive(false);
+    if (Object* o = newGamePopUp.get()) o->setActive(true);
+}
+
+void SavedGameScene::NoButton() {
+    if (Object* o = mainPopUp.get()) o->setActive(true);
+    if (Object* o = newGamePopUp.get()) o->setActive(false);
+}
+
+void registerResume() { registerScript<SavedGameScene>("SavedGameScene"); }
+
+}  // namespace td

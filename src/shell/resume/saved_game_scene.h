@@ -1,0 +1,29 @@
+// The resume scene: go on with the child and outfit of the last run, or, after a confirmation,
+// start a new day. Where each button leads is set on the buttons in the scene file.
+#pragma once
+#include "platform/scene/script.h"
+
+namespace td {
+
+class SavedGameScene : public Script {
+public:
+    TD_SCRIPT(SavedGameScene)
+    void bind(Fields& f) override;
+
+    // Restores the character and outfit from the settings store, bursts, and covers the screen.
+    void Resume();
+    // Swaps the main pop-up for the new-game confirmation, and back.
+    void newGameButton();
+    void NoButton();
+
+    ObjRef mainPopUp;
+    ObjRef newGamePopUp;  // hidden in the scene file
+    ObjRef hit;
+
+private:
+    Routine fadeOut();
+};
+
+void registerResume();
+
+}  // namespace td
