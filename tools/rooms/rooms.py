@@ -1,1 +1,6 @@
-def write_all(w): pass
+"""All the room art, one module a scene group."""
+import wardrobe
+
+
+def write_all(write):
+    wardrobe.write_all(write)
