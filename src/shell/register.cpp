@@ -6,6 +6,7 @@
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
+#include "shell/menu/register_menu.h"
 #include "shell/next_scene_buttons.h"
 #include "shell/pulse.h"
 #include "shell/screen_fader.h"
@@ -35,6 +36,7 @@ void registerGame() {
 
     registerCharacters();
     registerInteraction();
+    registerMenu();
 }
 
 }  // namespace td
