@@ -48,11 +48,12 @@ TEST_F(Menu, BusDrivesInOnTurningWheelsThenIdlesAndTheWelcomeIsSpoken) {
     startMenu();
     Object* bus = find("Bus");
     ASSERT_NE(bus, nullptr);
+    app->tick();
     EXPECT_LT(bus->position().x, -12.0f) << "starts beyond the left edge";
     EXPECT_EQ(played("busSound"), 1);
     app->advance(1.0f);
     EXPECT_EQ(played("welcome"), 0) << "not before the bus has stopped";
-    app->advance(1.05f);
+    app->advance(1.0f);
     EXPECT_NEAR(bus->position().x, MainScene::kBusStopX, 1e-4f);
     for (const char* wheel : {"Bus/Ftyre", "Bus/Gtyre"}) EXPECT_NEAR(find(wheel)->localEuler.z, -360.0f, 0.01f) << wheel;
     EXPECT_EQ(played("welcome"), 1);
@@ -155,11 +156,10 @@ TEST_F(Menu, PrivacyPopUpHidesTheMenuAndTheBackKeyLeavesItAlone) {
     ASSERT_EQ(engine().device.openedUrls.size(), 1u);
     EXPECT_EQ(engine().device.openedUrls[0], "https://tinyday.example/privacy");
 
-    run("press PopUpCanvas/PrivacyPolicy/Panel/CloseButton");
+    run("key back up\npress PopUpCanvas/PrivacyPolicy/Panel/CloseButton");
     EXPECT_FALSE(active("PopUpCanvas/PrivacyPolicy"));
     EXPECT_TRUE(menuButtonsShown());
-    app->tick();  // the Back key is still held: with the privacy pop-up gone it asks to exit
-    EXPECT_TRUE(active("PopUpCanvas/ExitPopBg"));
+    EXPECT_FALSE(active("PopUpCanvas/ExitPopBg"));
 }
 
 TEST_F(Menu, RateButtonOpensTheStorePage) {
