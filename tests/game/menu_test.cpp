@@ -96,6 +96,18 @@ TEST_F(Menu, ComingBackRestartsTheBusAndTheMusicAndShowsRateUsOnlyThen) {
     EXPECT_EQ(engine().time.timeScale, 0.0f);
 }
 
+TEST_F(Menu, PlayJustBeforeTheRateUsMomentLeavesWithoutTheCard) {
+    startMenu();
+    app->tick();
+    run("load 1.MainScene\nwait 0.5");  // the second start, when the card would come
+    ASSERT_NE(MainScene::instance(), nullptr);
+    MainScene::instance()->playSceneName = "LoadingScene";
+    app->advance(2.0f + 2.5f - 0.5f - 0.2f);
+    run("press Canvas/PlayButton");
+    EXPECT_EQ(ticksUntilScene("LoadingScene", 120), 48);
+    EXPECT_EQ(engine().time.timeScale, 1.0f);
+}
+
 class PlayAtSpeed : public Menu, public ::testing::WithParamInterface<float> {};
 TEST_P(PlayAtSpeed, TwoQuickPressesLoadTheNextSceneOnceAfterTheFadeInRealTime) {
     startMenu();

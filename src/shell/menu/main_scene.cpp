@@ -69,12 +69,15 @@ void MainScene::busArrived() {
 
 Routine MainScene::showRateUsLater() {
     co_await wait(rateUsDelay);
+    // Not over a fade to the next scene (its pause would carry over) nor over the privacy note.
+    if (leaving_ || (privacyPolicy && privacyPolicy->activeInHierarchy())) co_return;
     if (RateUsScript* rate = RateUsScript::instance()) rate->ShowRateUs();
 }
 
 void MainScene::GoToNextScene() {
     if (Object* h = hit.get(); h && h->particles) particles::play(*h);
     if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(sm->LetsPlay);
+    leaving_ = true;
     startRoutine(play());
 }
 

@@ -43,6 +43,7 @@ private:
     void busArrived();
     Routine showRateUsLater();
     Routine play();
+    bool leaving_ = false;  // Play was pressed
 };
 
 }  // namespace td
