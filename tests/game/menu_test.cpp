@@ -80,7 +80,7 @@ TEST_F(Menu, BusDrivesInOnTurningWheelsThenIdlesAndTheWelcomeIsSpoken) {
 
 TEST_F(Menu, ComingBackRestartsTheBusAndTheMusicAndShowsRateUsOnlyThen) {
     startMenu();
-    app->advance(5.5f);  // well past the moment the card would show
+    app->advance(MainScene::kDriveSeconds + MainScene::kRateUsDelay + 1.0f);  // past the moment the card would show
     EXPECT_FALSE(active("PopUpCanvas/RateUsPopUp")) << "never at the first start of the menu";
     EXPECT_EQ(engine().time.timeScale, 1.0f);
 
@@ -91,7 +91,7 @@ TEST_F(Menu, ComingBackRestartsTheBusAndTheMusicAndShowsRateUsOnlyThen) {
     EXPECT_EQ(music, 1);
     EXPECT_EQ(played("BgMusic"), 1) << "counted from the load: the tune started again";
 
-    app->advance(2.0f + 2.5f + 0.6f);  // drive, wait for the welcome, darken
+    app->advance(MainScene::kDriveSeconds + MainScene::kRateUsDelay + 0.6f);  // drive, the welcome, darken
     EXPECT_TRUE(active("PopUpCanvas/RateUsPopUp"));
     EXPECT_EQ(engine().time.timeScale, 0.0f);
 }
@@ -102,7 +102,7 @@ TEST_F(Menu, PlayJustBeforeTheRateUsMomentLeavesWithoutTheCard) {
     run("load 1.MainScene\nwait 0.5");  // the second start, when the card would come
     ASSERT_NE(MainScene::instance(), nullptr);
     MainScene::instance()->playSceneName = "LoadingScene";
-    app->advance(2.0f + 2.5f - 0.5f - 0.2f);
+    app->advance(MainScene::kDriveSeconds + MainScene::kRateUsDelay - 0.5f - 0.2f);
     run("press Canvas/PlayButton");
     EXPECT_EQ(ticksUntilScene("LoadingScene", 120), 48);
     EXPECT_EQ(engine().time.timeScale, 1.0f);

@@ -23,9 +23,7 @@ void MainScene::bind(Fields& f) {
         .field("sound_1", sound_1)
         .field("hit", hit)
         .field("packageName", packageName)
-        .field("playSceneName", playSceneName)
-        .field("rateUsDelay", rateUsDelay)
-        .optional();
+        .field("playSceneName", playSceneName);
     f.method("GoToNextScene", [this] { GoToNextScene(); });
     f.method("RateUsButton", [this] { RateUsButton(); });
 }
@@ -68,7 +66,7 @@ void MainScene::busArrived() {
 }
 
 Routine MainScene::showRateUsLater() {
-    co_await wait(rateUsDelay);
+    co_await wait(kRateUsDelay);
     // Not over a fade to the next scene (its pause would carry over) nor over the privacy note.
     if (leaving_ || (privacyPolicy && privacyPolicy->activeInHierarchy())) co_return;
     if (RateUsScript* rate = RateUsScript::instance()) rate->ShowRateUs();

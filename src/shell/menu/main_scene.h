@@ -19,6 +19,7 @@ public:
     // How often the menu has started in this run; the rate-us card waits for a return visit.
     static int menuStarts;
     static constexpr int kRateUsOnStart = 2;
+    static constexpr float kRateUsDelay = 5.0f;  // after the bus stops: the welcome is heard out first
 
     // Play: covers the screen, hides the icons, waits the fade in real time and loads playSceneName.
     void GoToNextScene();
@@ -34,7 +35,6 @@ public:
     std::string packageName;
     std::string playSceneName;  // the scene that starts the day (the resume scene)
     ObjRef IconCanvas;          // the cross-promotion canvas, found at start; empty without the service
-    float rateUsDelay = 2.5f;   // after the bus stops, so the welcome is heard first
 
     static constexpr float kBusStopX = -1.01f;
     static constexpr float kDriveSeconds = 2.0f;
