@@ -150,8 +150,11 @@ bool Automation::runLine(const std::string& line, std::string& error) {
         return true;
     }
     if (cmd == "key") {
-        if (rest != "back") return error = "only \"key back\" is known", false;
-        e.input.pushBack();
+        // "key back" presses and releases; "key back down" holds the key until "key back up".
+        if (rest == "back") e.input.pushBack();
+        else if (rest == "back down") e.input.pushBackDown();
+        else if (rest == "back up") e.input.pushBackUp();
+        else return error = "only \"key back\", \"key back down\" and \"key back up\" are known", false;
         app_.tick();
         return true;
     }

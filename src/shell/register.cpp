@@ -7,6 +7,7 @@
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
+#include "shell/menu/register_menu.h"
 #include "shell/next_scene_buttons.h"
 #include "shell/pulse.h"
 #include "shell/resume/saved_game_scene.h"
@@ -39,6 +40,7 @@ void registerGame() {
     registerInteraction();
     registerSchool();
     registerResume();
+    registerMenu();
 }
 
 }  // namespace td

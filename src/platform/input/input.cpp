@@ -23,13 +23,18 @@ void Input::beginTick() {
                 held_ = false;
                 break;
             case Kind::Back: back_ = true; break;
+            case Kind::BackDown:
+                if (!backKeyHeld_) back_ = true;  // key repeats are not new presses
+                backKeyHeld_ = true;
+                break;
+            case Kind::BackUp: backKeyHeld_ = false; break;
         }
     }
 }
 
 void Input::reset() {
     queue_.clear();
-    down_ = up_ = held_ = back_ = false;
+    down_ = up_ = held_ = back_ = backKeyHeld_ = false;
 }
 
 }  // namespace td

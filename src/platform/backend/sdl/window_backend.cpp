@@ -55,7 +55,10 @@ public:
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
                     if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
-                    else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine.input.pushBack();
+                    else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine.input.pushBackDown();
+                    break;
+                case SDL_KEYUP:
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine.input.pushBackUp();
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     // Touch screens also send mouse events; the finger events below handle those.

@@ -1,0 +1,36 @@
+// The exit question, opened by the Back key (or the menu's exit button). It sits in the menu, but
+// its menu buttons are optional so the same pop-up fits a scene without them.
+#pragma once
+#include <cstdint>
+
+#include "platform/scene/script.h"
+
+namespace td {
+
+class ExitPopUp : public Script {
+public:
+    TD_SCRIPT(ExitPopUp)
+    void bind(Fields& f) override;
+    void start() override;
+    void update() override;
+
+    void YesButton();  // quits the game
+    void NoButton();   // back to where the child was
+    // Opens the pop-up as the Back key does: not while it or the privacy pop-up shows.
+    void OpenExitPopUp();
+
+    ObjRef ExitPopBg;
+    ObjRef playOfMainPage, rateOfMainPage, ppOfMainPage, moreGame, exitOfMainPage;
+    ObjRef blackTexture;
+    ObjRef ppp;
+    ObjRef buttonAudioSource;
+    AudioClip buttonClickSound;
+    ObjRef IconCanvas;  // found at start
+
+private:
+    void click();
+    void showMenuButtons(bool visible);
+    uint64_t closedOnFrame_ = 0;  // a No closes it for the rest of that tick, even with Back still held
+};
+
+}  // namespace td

@@ -1,0 +1,95 @@
+#include "shell/menu/main_scene.h"
+
+#include "platform/anim/particles.h"
+#include "platform/core/log.h"
+#include "platform/engine.h"
+#include "platform/scene/object.h"
+#include "platform/tween/tween.h"
+#include "shell/background_music.h"
+#include "shell/menu/icon_canvas.h"
+#include "shell/menu/rate_us_script.h"
+#include "shell/screen_fader.h"
+#include "shell/sound_manager.h"
+
+namespace td {
+
+ObjRef MainScene::instanceObject;
+int MainScene::menuStarts = 0;
+
+void MainScene::bind(Fields& f) {
+    f.field("privacyPolicy", privacyPolicy)
+        .field("busObject", busObject)
+        .field("busSound", busSound)
+        .field("sound_1", sound_1)
+        .field("hit", hit)
+        .field("packageName", packageName)
+        .field("playSceneName", playSceneName);
+    f.method("GoToNextScene", [this] { GoToNextScene(); });
+    f.method("RateUsButton", [this] { RateUsButton(); });
+}
+
+MainScene* MainScene::instance() {
+    Object* o = instanceObject.get();
+    return o ? o->script<MainScene>() : nullptr;
+}
+
+void MainScene::start() {
+    instanceObject = object()->ref();
+    ++menuStarts;
+
+    IconCanvas = icon_canvas::find();
+    icon_canvas::setVisible(IconCanvas, true);
+
+    if (SoundManager* sm = SoundManager::instance()) sm->PlayLoop(busSound);
+    if (Object* bus = busObject.get()) {
+        tween::moveX(*bus, kBusStopX, kDriveSeconds).onComplete([this] { busArrived(); });
+        // One full clockwise turn of each wheel while the bus rolls in, slowing with it.
+        for (const char* wheel : {"Ftyre", "Gtyre"}) {
+            if (Object* w = bus->child(wheel)) tween::rotateBy(*w, -360.0f, kDriveSeconds);
+            else log::error(scene()->file + ": the bus has no \"" + wheel + "\" wheel");
+        }
+    } else {
+        log::error(scene()->file + ": MainScene has no bus");
+    }
+
+    BackgroundMusic::keepFrom(*scene());
+}
+
+void MainScene::busArrived() {
+    if (Object* bus = busObject.get())
+        tween::shakePosition(*bus, 1.0f, Vec3{0, 0.01f, 0}, 8, 45, false).loops(-1);  // the engine idling
+    if (SoundManager* sm = SoundManager::instance()) {
+        sm->StopLoop();
+        sm->PlayEffect(sound_1);
+    }
+    if (menuStarts == kRateUsOnStart) startRoutine(showRateUsLater());
+}
+
+Routine MainScene::showRateUsLater() {
+    co_await wait(kRateUsDelay);
+    // Not over a fade to the next scene (its pause would carry over) nor over the privacy note.
+    if (leaving_ || (privacyPolicy && privacyPolicy->activeInHierarchy())) co_return;
+    if (RateUsScript* rate = RateUsScript::instance()) rate->ShowRateUs();
+}
+
+void MainScene::GoToNextScene() {
+    if (Object* h = hit.get(); h && h->particles) particles::play(*h);
+    if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(sm->LetsPlay);
+    leaving_ = true;
+    startRoutine(play());
+}
+
+Routine MainScene::play() {
+    ScreenFader* fader = ScreenFader::instance();
+    float seconds = fader ? fader->FadingSpeed : 0.8f;
+    if (fader) fader->FadingDirection = 1;
+    icon_canvas::setVisible(IconCanvas, false);
+    co_await waitRealtime(seconds);
+    engine().scenes.load(playSceneName);
+}
+
+std::string MainScene::storeAddress() const { return "https://play.google.com/store/apps/details?id=" + packageName; }
+
+void MainScene::RateUsButton() { engine().device.openUrl(storeAddress()); }
+
+}  // namespace td

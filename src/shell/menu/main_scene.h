@@ -1,0 +1,49 @@
+// The main menu: the school bus drives in and idles, the music starts and is kept for the day,
+// and Play starts the day. The pop-ups hang off it (privacy, exit, rate us).
+#pragma once
+#include <string>
+
+#include "platform/scene/script.h"
+
+namespace td {
+
+class MainScene : public Script {
+public:
+    TD_SCRIPT(MainScene)
+    void bind(Fields& f) override;
+    void start() override;
+
+    // The running menu, or null when the menu is not showing.
+    static MainScene* instance();
+    static ObjRef instanceObject;
+    // How often the menu has started in this run; the rate-us card waits for a return visit.
+    static int menuStarts;
+    static constexpr int kRateUsOnStart = 2;
+    static constexpr float kRateUsDelay = 5.0f;  // after the bus stops: the welcome is heard out first
+
+    // Play: covers the screen, hides the icons, waits the fade in real time and loads playSceneName.
+    void GoToNextScene();
+    // Opens the game's page in the store.
+    void RateUsButton();
+    std::string storeAddress() const;
+
+    ObjRef privacyPolicy;
+    ObjRef busObject;
+    AudioClip busSound;
+    AudioClip sound_1;
+    ObjRef hit;
+    std::string packageName;
+    std::string playSceneName;  // the scene that starts the day (the resume scene)
+    ObjRef IconCanvas;          // the cross-promotion canvas, found at start; empty without the service
+
+    static constexpr float kBusStopX = -1.01f;
+    static constexpr float kDriveSeconds = 2.0f;
+
+private:
+    void busArrived();
+    Routine showRateUsLater();
+    Routine play();
+    bool leaving_ = false;  // Play was pressed
+};
+
+}  // namespace td

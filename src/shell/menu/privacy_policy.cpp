@@ -1,0 +1,59 @@
+#include "shell/menu/privacy_policy.h"
+
+#include "platform/engine.h"
+#include "platform/scene/object.h"
+#include "shell/menu/icon_canvas.h"
+#include "shell/menu/main_scene.h"
+
+namespace td {
+
+ObjRef PrivacyPolicy::instanceObject;
+
+void PrivacyPolicy::bind(Fields& f) {
+    f.field("arrayOfButtonsToHide", arrayOfButtonsToHide)
+        .field("visitWebsite", visitWebsite)
+        .field("visitWebsiteLink", visitWebsiteLink)
+        .optional()
+        .field("mainScene", mainScene);
+    f.method("OnEnablePolicy", [this] { OnEnablePolicy(); });
+    f.method("OnDisablePolicy", [this] { OnDisablePolicy(); });
+    f.method("btnVisitWebsite", [this] { btnVisitWebsite(); });
+}
+
+PrivacyPolicy* PrivacyPolicy::instance() {
+    Object* o = instanceObject.get();
+    return o ? o->script<PrivacyPolicy>() : nullptr;
+}
+
+void PrivacyPolicy::start() {
+    instanceObject = object()->ref();
+    showButtons(false);
+}
+
+void PrivacyPolicy::OnEnablePolicy() {
+    showButtons(false);
+    object()->setActive(true);
+    setIcons(false);
+}
+
+void PrivacyPolicy::OnDisablePolicy() {
+    showButtons(true);
+    object()->setActive(false);
+    setIcons(true);
+}
+
+void PrivacyPolicy::btnVisitWebsite() {
+    if (!visitWebsiteLink.empty()) engine().device.openUrl(visitWebsiteLink);
+}
+
+void PrivacyPolicy::showButtons(bool visible) {
+    for (const ObjRef& b : arrayOfButtonsToHide)
+        if (Object* o = b.get()) o->setActive(visible);
+}
+
+void PrivacyPolicy::setIcons(bool visible) {
+    Object* o = mainScene.get();
+    if (MainScene* menu = o ? o->script<MainScene>() : nullptr) icon_canvas::setVisible(menu->IconCanvas, visible);
+}
+
+}  // namespace td
