@@ -3,6 +3,8 @@
 #include "characters/register_characters.h"
 #include "interaction/register_interaction.h"
 #include "platform/scene/statics.h"
+#include "scenes/morning/register_morning.h"
+#include "shell/final/register_final.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
@@ -35,6 +37,8 @@ void registerGame() {
 
     registerCharacters();
     registerInteraction();
+    registerMorning();
+    registerFinal();
 }
 
 }  // namespace td
