@@ -4,6 +4,8 @@
 #include "interaction/register_interaction.h"
 #include "scenes/school/register_school.h"
 #include "platform/scene/statics.h"
+#include "scenes/morning/register_morning.h"
+#include "shell/final/register_final.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
@@ -41,6 +43,8 @@ void registerGame() {
     registerSchool();
     registerResume();
     registerMenu();
+    registerMorning();
+    registerFinal();
 }
 
 }  // namespace td

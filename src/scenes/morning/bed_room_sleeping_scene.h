@@ -1,0 +1,51 @@
+// The wake-up scene: the chosen child sleeps and snores under the sheet; after the intro the alarm
+// rings, a tap on the clock stops it and a tap on the sheet pulls it off. The child wakes and
+// yawns, and the next button leads on to the bedroom. Taps only: nothing is ever picked up.
+#pragma once
+#include <vector>
+
+#include "interaction/drag_drop_scene.h"
+
+namespace td {
+
+class BedRoomSleepingScene : public DragDropScene {
+public:
+    TD_SCRIPT(BedRoomSleepingScene)
+    void bind(Fields& f) override;
+    void start() override;
+    void OnTouchBegin() override;
+
+    // Set once the child is awake; the bedroom reads it to know the day has begun.
+    static bool isSleepingScenePlayed;
+
+    // Set with the scene.
+    std::vector<ObjRef> arrayOfCharacters;
+    ObjRef alarmObject;
+    ObjRef AlarmSound;
+    ObjRef SnoozingSound;
+    ObjRef SleepingPS;
+    ObjRef badSheet;
+    ObjRef bird;
+    AudioClip bedsheetSound, yawnSound;
+    AudioClip line_1_sound, line_2_sound, line_3_sound;
+
+    // Progress.
+    ObjRef currentCharacter;
+    ObjRef currentCharacterBlinkingEye;
+    bool isAlarmDone = false;
+    bool isAlarmRinging = false;
+
+    static constexpr float kAlarmDelay = 4.0f;
+    static constexpr float kSheetGoneX = -11.94f;
+
+private:
+    Routine sleepThenRing();
+    void StartAlarm();
+    void StopAlarm();
+    void PullSheet();
+    void wakeUp();
+    // The hint as the scene placed it (rotation and scale kept), tapping from p1 towards p2.
+    void loopHintFrom(Vec3 p1, Vec3 p2);
+};
+
+}  // namespace td

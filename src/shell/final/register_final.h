@@ -1,0 +1,6 @@
+#pragma once
+
+namespace td {
+// Registers the final scene's script.
+void registerFinal();
+}  // namespace td
