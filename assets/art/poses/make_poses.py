@@ -46,6 +46,10 @@ BOX = {
     ("front", "mouth_clean_teeth"): ([-28, -98, 56, 40], (0, -78)),
     ("front", "mouth_open_round"): ([-28, -98, 56, 40], (0, -78)),
     ("front", "wet_hair"): ([-100, -222, 200, 132], (0, -140)),
+    ("front", "seated_leg_left"): ([2, 48, 48, 122], (24, 66)),
+    ("front", "seated_leg_right"): ([-50, 48, 48, 122], (-24, 66)),
+    ("front", "seated_lap"): ([-66, 30, 132, 82], (0, 60)),
+    ("front", "seated_pants_lowered"): ([-58, 118, 116, 34], (0, 134)),
     ("back", "bare_torso"): ([-62, -70, 124, 144], (0, 60)),
     ("back", "bare_shoulder_left"): ([-88, -54, 66, 76], (-50, -30)),
     ("back", "bare_shoulder_right"): ([22, -54, 66, 76], (50, -30)),
@@ -88,7 +92,7 @@ def bare_torso(view, ch):
         a.poly(body, skin)
         a.poly(clip(body, [(-40, -60), (-10, -60), (-14, 70), (-40, 70)]), shade, 0.35)  # the back in shade
         a.poly(ellipse(10, -56, 12, 6, 20), shade, 0.6)
-        a.poly(ellipse(22, 10, 12, 20, 24), light, 0.45)
+        a.poly(ellipse(22, 10, 12, 20, 24), light, 0.25)
         a.curve((30, 26), (33, 30), (30, 34), shade, 2.6, 0.8)  # belly button from the side
     else:
         a.poly(rounded([(-14, -70), (14, -70), (15, -36), (-15, -36)], 4), skin)
@@ -99,7 +103,7 @@ def bare_torso(view, ch):
             a.poly(clip(body, [(40 * sx, -60), (60 * sx, -60), (60 * sx, 70), (36 * sx, 70)]), shade, 0.35)
         if view == "front":
             a.poly(ellipse(0, -44, 15, 6, 20), shade, 0.6)
-            a.poly(ellipse(-12, 4, 16, 24, 24), light, 0.4)
+            a.poly(ellipse(-12, 4, 16, 24, 24), light, 0.22)
             a.curve((-3, 30), (0, 34), (3, 30), shade, 2.8, 0.9)  # belly button
             a.curve((-22, -30), (-12, -26), (-4, -30), shade, 2.2, 0.35)
             a.curve((4, -30), (12, -26), (22, -30), shade, 2.2, 0.35)
@@ -200,9 +204,29 @@ def seated_leg(ch, far=False):
     return a
 
 
-def seated_lap(ch, n):
+def seated_leg_front(ch, sx):
+    """The front view's leg while seated: a short foreshortened thigh, the knee, the shin hanging down."""
+    a = Art()
+    skin, shade = ch["skin"], shade_of(ch)
+    a.poly(capsule((24 * sx, 66), (26 * sx, 92), 16, 17), skin)
+    a.poly(capsule((26 * sx, 94), (27 * sx, 150), 14, 13), skin)
+    a.poly(ellipse(26 * sx, 90, 15, 12, 24), lighten(skin, 0.06))
+    a.curve((15 * sx, 100), (26 * sx, 104), (37 * sx, 100), shade, 2.4, 0.4)
+    return a
+
+
+def seated_lap(ch, n, view="side"):
     """What covers the lap when seated: the girls' skirt draped over the thighs, the boys' shirt hem."""
     a = Art()
+    if view == "front":
+        # front view: a hem that falls over the lap, skirt or shirt
+        c = ch["baseBottom"] if ch["bottom"] == "skirt" else ch["baseShirt"]
+        out = smooth([(-52, 38), (52, 38), (60, 70), (62, 100), (30, 106), (0, 104), (-30, 106), (-62, 100), (-60, 70)], 6)
+        a.poly(out, c)
+        a.poly(clip(out, [(-70, 96), (70, 96), (70, 110), (-70, 110)]), darken(c, 0.35), 0.3)
+        for x in (-30, 0, 30):
+            a.line([(x * 0.8, 50), (x, 98)], darken(c, 0.35), 2, 0.25)
+        return a
     if ch["bottom"] == "skirt":
         c = ch["baseBottom"]
         out = smooth([(-32, 42), (30, 40), (62, 50), (82, 62), (78, 84), (40, 90), (0, 92), (-34, 86), (-36, 62)], 6)
@@ -219,11 +243,19 @@ def seated_lap(ch, n):
     return a
 
 
-def seated_pants_lowered(ch, n):
+def seated_pants_lowered(ch, n, view="side"):
     """Underpants or shorts gathered round the shins while seated, so the child is never bare."""
     a = Art()
     c = ch["baseBottom"] if ch["bottom"] == "shorts" else "#FFFFFF"
     trim = darken(c, 0.3) if ch["bottom"] == "shorts" else ch.get("accent", "#FF8FB1")
+    if view == "front":
+        band = rounded([(-56, 120), (56, 120), (54, 150), (-54, 150)], 12, 5)
+        a.poly(band, c)
+        for y in (129, 139):
+            a.curve((-50, y), (0, y + 5), (50, y), darken(c, 0.25), 2.2, 0.5)
+        a.poly(clip(band, [(-60, 116), (60, 116), (60, 124), (-60, 124)]), trim)
+        a.poly(clip(band, [(-60, 146), (60, 146), (60, 154), (-60, 154)]), trim)
+        return a
     band = rounded([(34, 104), (86, 104), (84, 132), (36, 132)], [10, 10, 10, 10], 5)
     a.poly(band, c)
     for y in (112, 121):
@@ -379,12 +411,14 @@ def main():
                 art = mouth(ch, name[len("mouth_"):])
             elif name == "wet_hair":
                 art = wet_hair(view, ch)
+            elif name.startswith("seated_leg") and view == "front":
+                art = seated_leg_front(ch, 1 if name.endswith("left") else -1)
             elif name.startswith("seated_leg"):
                 art = seated_leg(ch, far=name.endswith("right"))
             elif name == "seated_lap":
-                art = seated_lap(ch, n)
+                art = seated_lap(ch, n, view)
             elif name == "seated_pants_lowered":
-                art = seated_pants_lowered(ch, n)
+                art = seated_pants_lowered(ch, n, view)
             else:
                 raise SystemExit("no drawing for " + name)
             w.write("child%d/%s/%s.svg" % (n, view, name), art, box, joint,
