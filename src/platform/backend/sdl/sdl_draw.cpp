@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/backend/sdl/text_cache.h"
 #include "platform/backend/sdl/texture_cache.h"
@@ -15,43 +17,95 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); 
 SDL_Color toSdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 SDL_Vertex vertex(Vec2 p, SDL_Color c, Vec2 uv) { return {{p.x, p.y}, c, {uv.x, uv.y}}; }
 
-SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
-    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
-    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
-            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
-            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+    return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+            {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
 }
 
-// Cuts a triangle at the middle of its longest edge until no edge spans more than `limit`
-// pixels on screen or in the texture.
+// A point on an edge is always worked out from the same end, whichever triangle asks, so the
+// two triangles of a quad put identical vertices on their shared edge and leave no crack.
+SDL_Vertex onEdge(const SDL_Vertex& p, const SDL_Vertex& q, float t) {
+    bool pFirst = p.position.x < q.position.x || (p.position.x == q.position.x && p.position.y <= q.position.y);
+    return pFirst ? lerp(p, q, t) : lerp(q, p, 1 - t);
+}
+
+// Cuts a triangle into an even grid of n x n smaller ones, n chosen so that no edge spans more
+// than `limit` pixels on screen or in the texture.
 void splitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, Vec2 texSize, float limit,
-                   int depth, std::vector<SDL_Vertex>& out) {
+                   std::vector<SDL_Vertex>& out) {
     auto span = [&](const SDL_Vertex& p, const SDL_Vertex& q) {
         float dx = p.position.x - q.position.x, dy = p.position.y - q.position.y;
         float du = (p.tex_coord.x - q.tex_coord.x) * texSize.x, dv = (p.tex_coord.y - q.tex_coord.y) * texSize.y;
         return std::max(std::sqrt(dx * dx + dy * dy), std::sqrt(du * du + dv * dv));
     };
-    float ab = span(a, b), bc = span(b, c), ca = span(c, a);
-    float longest = std::max(ab, std::max(bc, ca));
-    if (longest <= limit || depth >= 16) {
-        out.push_back(a);
-        out.push_back(b);
-        out.push_back(c);
+    float longest = std::max(span(a, b), std::max(span(b, c), span(c, a)));
+    int n = std::clamp(static_cast<int>(std::ceil(longest / limit)), 1, 64);
+    if (n == 1) {
+        out.insert(out.end(), {a, b, c});
         return;
     }
-    if (longest == ab) {
-        SDL_Vertex m = midpoint(a, b);
-        splitTriangle(a, m, c, texSize, limit, depth + 1, out);
-        splitTriangle(m, b, c, texSize, limit, depth + 1, out);
-    } else if (longest == bc) {
-        SDL_Vertex m = midpoint(b, c);
-        splitTriangle(a, b, m, texSize, limit, depth + 1, out);
-        splitTriangle(a, m, c, texSize, limit, depth + 1, out);
-    } else {
-        SDL_Vertex m = midpoint(c, a);
-        splitTriangle(a, b, m, texSize, limit, depth + 1, out);
-        splitTriangle(m, b, c, texSize, limit, depth + 1, out);
-    }
+    // Grid point (i, j) is a + i/n of the way to b and j/n of the way to c.
+    auto at = [&](int i, int j) {
+        float fn = static_cast<float>(n);
+        if (j == 0) return onEdge(a, b, static_cast<float>(i) / fn);
+        if (i == 0) return onEdge(a, c, static_cast<float>(j) / fn);
+        if (i + j == n) return onEdge(b, c, static_cast<float>(j) / fn);
+        float wb = static_cast<float>(i) / fn, wc = static_cast<float>(j) / fn, wa = 1 - wb - wc;
+        auto mix = [&](Uint8 x, Uint8 y, Uint8 z) { return static_cast<Uint8>(std::lround(x * wa + y * wb + z * wc)); };
+        return SDL_Vertex{{a.position.x * wa + b.position.x * wb + c.position.x * wc,
+                           a.position.y * wa + b.position.y * wb + c.position.y * wc},
+                          {mix(a.color.r, b.color.r, c.color.r), mix(a.color.g, b.color.g, c.color.g),
+                           mix(a.color.b, b.color.b, c.color.b), mix(a.color.a, b.color.a, c.color.a)},
+                          {a.tex_coord.x * wa + b.tex_coord.x * wb + c.tex_coord.x * wc,
+                           a.tex_coord.y * wa + b.tex_coord.y * wb + c.tex_coord.y * wc}};
+    };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i + j < n; ++i) {
+            out.insert(out.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
+            if (i + j + 1 < n) out.insert(out.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+        }
+}
+// The software renderer copies whole rectangles exactly (and rotated ones through its rotozoom),
+// where its triangle filler leaves seams: a textured quad that is a true rectangle of one colour
+// goes through SDL_RenderCopyExF. False when the quad is sheared or shaded, to fall back.
+bool copyQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
+    if (!tex) return false;
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    float e1x = v[1].position.x - v[0].position.x, e1y = v[1].position.y - v[0].position.y;
+    float e2x = v[3].position.x - v[0].position.x, e2y = v[3].position.y - v[0].position.y;
+    float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
+    if (w < 0.5f || h < 0.5f) return w >= 0 && h >= 0;  // too thin to see: nothing to draw
+    if (std::fabs(e1x * e2x + e1y * e2y) > 0.01f * w * h) return false;  // not a rectangle
+    // The texture must run along the quad's edges.
+    if (std::fabs(v[1].tex_coord.y - v[0].tex_coord.y) > 1e-4f || std::fabs(v[3].tex_coord.x - v[0].tex_coord.x) > 1e-4f)
+        return false;
+    float angle = std::atan2(e1y, e1x);
+    // Which way the quad's second edge runs once the rotation is taken out: down (+) or up (-).
+    float down = -std::sin(angle) * e2x + std::cos(angle) * e2y;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float uLeft = v[0].tex_coord.x, uRight = v[1].tex_coord.x;
+    float vTop = down >= 0 ? v[0].tex_coord.y : v[3].tex_coord.y;
+    float vBottom = down >= 0 ? v[3].tex_coord.y : v[0].tex_coord.y;
+    int flip = SDL_FLIP_NONE;
+    if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
+    if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
+    SDL_Rect src;
+    src.x = static_cast<int>(std::lround(std::min(uLeft, uRight) * static_cast<float>(tw)));
+    src.y = static_cast<int>(std::lround(std::min(vTop, vBottom) * static_cast<float>(th)));
+    src.w = std::max(1, static_cast<int>(std::lround(std::fabs(uRight - uLeft) * static_cast<float>(tw))));
+    src.h = std::max(1, static_cast<int>(std::lround(std::fabs(vBottom - vTop) * static_cast<float>(th))));
+    float cx = (v[0].position.x + v[2].position.x) * 0.5f, cy = (v[0].position.y + v[2].position.y) * 0.5f;
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(tex, v[0].color.a);
+    SDL_RenderCopyExF(r, tex, &src, &dst, angle * 57.29578f, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
 }
 }  // namespace
 
@@ -80,7 +134,7 @@ void SdlPainter::flush() {
         std::vector<SDL_Vertex> cut;
         for (size_t i = 0; i + 2 < b.indices.size(); i += 3)
             splitTriangle(b.vertices[static_cast<size_t>(b.indices[i])], b.vertices[static_cast<size_t>(b.indices[i + 1])],
-                          b.vertices[static_cast<size_t>(b.indices[i + 2])], {float(tw), float(th)}, 128, 0, cut);
+                          b.vertices[static_cast<size_t>(b.indices[i + 2])], {float(tw), float(th)}, 128, cut);
         SDL_RenderGeometry(renderer_, b.texture, cut.data(), static_cast<int>(cut.size()), nullptr, 0);
         b.vertices.clear();
         b.indices.clear();
@@ -110,11 +164,12 @@ void SdlPainter::drawText(const TextRun& run) {
                            vertex(m.apply({x + qw, y + qh}), col, {1, 1}), vertex(m.apply({x, y + qh}), col, {0, 1})};
         static const int idx[6] = {0, 1, 2, 0, 2, 3};
         if (smallTriangles_) {
+            if (copyQuad(renderer_, tex, v)) return;
             int tw = 1, th = 1;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
             std::vector<SDL_Vertex> cut;
-            splitTriangle(v[0], v[1], v[2], {float(tw), float(th)}, 128, 0, cut);
-            splitTriangle(v[0], v[2], v[3], {float(tw), float(th)}, 128, 0, cut);
+            splitTriangle(v[0], v[1], v[2], {float(tw), float(th)}, 128, cut);
+            splitTriangle(v[0], v[2], v[3], {float(tw), float(th)}, 128, cut);
             SDL_RenderGeometry(renderer_, tex, cut.data(), static_cast<int>(cut.size()), nullptr, 0);
             return;
         }
@@ -152,6 +207,15 @@ void SdlPainter::paint(Engine& engine) {
         if (!c.texture.empty()) {
             tex = textures_->get(engine.assets.path(c.texture), c.texturePixels);
             if (!tex) continue;  // a missing image draws nothing
+        }
+        if (smallTriangles_ && tex && c.vertexCount == 4 && c.indexCount == 6) {
+            SDL_Vertex q[4];
+            for (int i = 0; i < 4; ++i) {
+                const DrawVertex& v = list_.vertices[static_cast<size_t>(c.firstVertex + i)];
+                q[i] = vertex(v.position, toSdl(v.color), v.uv);
+            }
+            flush();
+            if (copyQuad(renderer_, tex, q)) continue;
         }
         if (tex != b.texture) {
             flush();
