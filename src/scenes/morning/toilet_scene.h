@@ -52,8 +52,10 @@ private:
     void play(const AudioClip& clip);
 };
 
-// The flush chain's spring: a kinematic body that is always given the velocity that pulls it back
-// toward its rest place. A drag's physics move overrides that velocity for its own step, so the
+// The flush handle's hinge and spring. The handle is a kinematic body whose origin is its knob; it
+// is always given the velocity that pulls it back to its rest place, and a drag's physics move
+// overrides that velocity for its own step. After each physics step the knob is held on its arc
+// round the hinge, within the handle's travel, and the arm turned to point at the hinge. So the
 // handle follows the finger while held and swings home once let go.
 class LeverSpring : public Script {
 public:
@@ -62,9 +64,16 @@ public:
     void start() override;
     void update() override;
 
-    float stiffness = 9;  // per second: the share of the way home covered, roughly
-    ObjRef chain;         // a line from the cistern to the handle; its end follows the handle
+    Vec3 hinge;           // world point the arm turns on
+    float minAngle = -40;  // the arm's travel, degrees about z (0: knob level with the hinge)
+    float maxAngle = 30;
+    float stiffness = 9;   // per second: roughly the share of the way home covered
+
     Vec3 restPosition;
+
+private:
+    void holdOnHinge();
+    float radius_ = 0;
 };
 
 }  // namespace td
