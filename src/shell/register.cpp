@@ -6,6 +6,7 @@
 #include "platform/scene/statics.h"
 #include "scenes/morning/register_morning.h"
 #include "shell/final/register_final.h"
+#include "scenes/morning/register_washroom.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
@@ -45,6 +46,7 @@ void registerGame() {
     registerMenu();
     registerMorning();
     registerFinal();
+    registerWashroom();
 }
 
 }  // namespace td
