@@ -3,6 +3,7 @@
 #include "characters/register_characters.h"
 #include "interaction/register_interaction.h"
 #include "platform/scene/statics.h"
+#include "scenes/morning/register_bedroom.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
@@ -35,6 +36,7 @@ void registerGame() {
 
     registerCharacters();
     registerInteraction();
+    registerBedroom();
 }
 
 }  // namespace td
