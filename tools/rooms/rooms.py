@@ -1,0 +1,8 @@
+"""All the room art, one module a scene group."""
+import bags
+import wardrobe
+
+
+def write_all(write):
+    wardrobe.write_all(write)
+    bags.write_all(write)
