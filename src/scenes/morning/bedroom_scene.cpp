@@ -104,7 +104,9 @@ void WardrobeScene::bindWardrobeFields(Fields& f) {
         .field("arrayOfShoes", arrayOfShoes)
         .field("arrayOfShorts", arrayOfShorts)
         .field("arrayOfSkirts", arrayOfSkirts)
-        .field("walkingSound", walkingSound);
+        .field("walkingSound", walkingSound)
+        .field("arrayOfPentButtons", arrayOfPentButtons)
+        .optional();
     f.method("ShowNextShirt", [this] { ShowNextShirt(); })
         .method("ShowNextTie", [this] { ShowNextTie(); })
         .method("ShowNextPent", [this] { ShowNextPent(); })
@@ -156,6 +158,7 @@ void WardrobeScene::setUpWardrobe() {
     arrayOfPent = child < 2 ? arrayOfShorts : arrayOfSkirts;
     selectedPent = entry(arrayOfPent, 0);
     setActive(selectedPent, true);
+    for (size_t i = 0; i < arrayOfPentButtons.size(); ++i) setActive(arrayOfPentButtons[i], (i == 0) == (child < 2));
     selectedShocks = entry(arrayOfShocks, 0);
     selectedShoes = entry(arrayOfShoes, 0);
     currentCharacterFront = entry(arrayOfCharacterFront, child);

@@ -39,6 +39,8 @@ public:
     std::vector<ObjRef> arrayOfShirts, arrayOfTies, arrayOfShocks, arrayOfShoes;
     std::vector<ObjRef> arrayOfShorts, arrayOfSkirts;
     AudioClip walkingSound;
+    // The pants carousel's button for shorts and the one for skirts; only the child's shows.
+    std::vector<ObjRef> arrayOfPentButtons;
 
     // --- state ---------------------------------------------------------------------------------
     ObjRef currentCharacterFront, currentCharacterSide;
