@@ -116,12 +116,14 @@ TEST_F(DressUpTest, CloseButtonNeedsEveryKindOnceAndTheLaterChoiceIsKept) {
 }
 
 TEST_F(DressUpTest, StartMarksTheMorningAsPastTheBath) {
-    open();
-    run("expect static WashroomScene.isBathSceneCompleted true\nexpect static BedRoomSleepingScene.isSleepingScenePlayed true\n"
-        "expect static DressUp.isBagPackDone true");
-    bool greeted = false;  // played by the start, before this script ran
+    start("DressUp", "");
+    app->tick();
+    bool greeted = false;  // scripts count clips from their own start, so look before running one
     for (auto& p : engine().audio.played()) greeted |= p.clip == "dressup_start";
     EXPECT_TRUE(greeted);
+    du = engine().scenes.current()->find("DressUp")->script<DressUp>();
+    run("expect static WashroomScene.isBathSceneCompleted true\nexpect static BedRoomSleepingScene.isSleepingScenePlayed true\n"
+        "expect static DressUp.isBagPackDone true");
     EXPECT_TRUE(du->currentCharacterFront->activeSelf());
     EXPECT_FALSE(du->currentCharacterSide->activeSelf());
 }
