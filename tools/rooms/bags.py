@@ -165,6 +165,10 @@ def item_files():
                                           "pivot at the centre." % ITEM_NAMES[k], shapes)
         out["schoolbag/%s_shadow.svg" % k] = svg(160, 160, "Shadow of the %s: the same outline in one soft purple, "
                                                  "for a matching picture." % k.replace("_", " "), [g(sh[k], op=0.75)])
+    out["schoolbag/card.svg"] = svg(180, 180, "Picture card behind a matching picture: white rounded card, sky-blue rim, "
+                                    "a soft shadow. 180x180 px, 1.8 units at scale 1, pivot at the centre.",
+                                    [rect(10, 16, 160, 160, "#3E6FA8", 0.2, rx=32), rect(6, 6, 168, 164, "#7CC8F2", rx=34),
+                                     rect(16, 16, 148, 144, "#FFFFFF", rx=26), circle(38, 38, 6, "#FFD43B")])
     return out
 
 

@@ -1,4 +1,5 @@
 """All the room art, one module a scene group."""
+import backgrounds
 import bags
 import wardrobe
 
@@ -6,3 +7,4 @@ import wardrobe
 def write_all(write):
     wardrobe.write_all(write)
     bags.write_all(write)
+    backgrounds.write_all(write)
