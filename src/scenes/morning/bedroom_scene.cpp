@@ -565,6 +565,7 @@ void BedroomScene::showSceneView() {
     setActive(showSceneViewButton, false);
     hideHint();
     setActive(buttonsArea, false);
+    setActive(text, false);  // "drag the clothes" no longer fits once the wardrobe shuts
     if (Object* door = cabinDoor.get()) tween::moveLocalX(*door, -1.67f, 1.0f);
     zoomTo(0, 0, 5).onComplete([this] { CheckAllSceneDone(); });
 }

@@ -68,6 +68,7 @@ void DressUp::showSceneView() {
     if (Object* b = showSceneViewButton.get()) b->setActive(false);
     hideHint();
     if (Object* b = buttonsArea.get()) b->setActive(false);
+    if (Object* t = text.get()) t->setActive(false);  // "drag the clothes" no longer fits once it shuts
     if (SoundManager* sm = SoundManager::instance(); sm && !end_sound.empty()) sm->PlayEffect(end_sound[0]);
     if (Object* door = cabinDoor.get()) tween::moveLocalX(*door, -1.4f, 2.5f);
     zoomTo(0, 0, 5).onComplete([this] { CheckAllSceneDone(); });
