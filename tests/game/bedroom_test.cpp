@@ -90,7 +90,7 @@ TEST_F(BedroomTest, BagArrowsStopAtTheEndsAndIgnoreATapDuringTheHop) {
     EXPECT_LT(Vec3::distance(bed->selectedBagObject->localPosition, {1.82f, 2.95f, 0}), 1e-4f) << "hops in place";
 }
 
-TEST_F(BedroomTest, OpeningTheBagLeavesForTheBagGameAndPackingInTheRoomEndsTheBagTask) {
+TEST_F(BedroomTest, OpeningTheChosenBagLeavesForTheBagGame) {
     secondVisit("BedroomScene.currentBagNumber 2");
     EXPECT_EQ(shownBag(), 2) << "the bag chosen last time";
     chooseBag();
@@ -101,9 +101,23 @@ TEST_F(BedroomTest, OpeningTheBagLeavesForTheBagGameAndPackingInTheRoomEndsTheBa
     EXPECT_TRUE(bag->child("CapOpen")->activeSelf());
     EXPECT_FALSE(bed->bagSelectionButtons->activeSelf());
     EXPECT_EQ(ScreenFader::instance()->FadingDirection, 1);
-    // The bag game is not in this build: the room uncovers and its things go into the bag here.
-    run("wait 0.9\nexpect scene 3.0.BadroomScene");
-    EXPECT_EQ(ScreenFader::instance()->FadingDirection, -1);
+    run("wait 0.9");
+    if (engine().scenes.exists(BedroomScene::kBagGameScene)) {
+        EXPECT_EQ(scene(), BedroomScene::kBagGameScene);
+    } else {
+        // A build without the bag game keeps the child here, with the room uncovered again.
+        EXPECT_EQ(scene(), "3.0.BadroomScene");
+        EXPECT_EQ(ScreenFader::instance()->FadingDirection, -1);
+    }
+}
+
+TEST_F(BedroomTest, PackingTheSchoolThingsInTheRoomClosesTheBagAndPointsAtTheWardrobe) {
+    secondVisit("BedroomScene.currentBagNumber 2");
+    // The bag is open: the state the room is in between the bag tap and leaving.
+    bed->isBagPackingSelected = bed->isBagPackSelected = true;
+    Object* bag = bed->selectedBagObject.get();
+    bag->child("Cap")->setActive(false);
+    bag->child("CapOpen")->setActive(true);
 
     const size_t things = bed->arrayOfStationaryItems.size();
     ASSERT_GE(things, 2u);
