@@ -52,7 +52,8 @@ public:
     void showHint(Vec3 p1, float angle, Vec3 p2, float loopTime = 0.5f);
     void hideHint();
     bool hintShowing() const;
-    void cheerUp();
+    // A scene with cheers of its own plays those instead of the sound service's.
+    virtual void cheerUp();
     void hitEffect(const Object& item);
     void fireworkEffect();
     void revealNextButton();

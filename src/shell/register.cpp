@@ -7,6 +7,7 @@
 #include "scenes/morning/register_morning.h"
 #include "shell/final/register_final.h"
 #include "scenes/morning/register_washroom.h"
+#include "scenes/morning/register_bedroom.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
@@ -47,6 +48,7 @@ void registerGame() {
     registerMorning();
     registerFinal();
     registerWashroom();
+    registerBedroom();
 }
 
 }  // namespace td
