@@ -4,6 +4,8 @@
 #include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "scenes/morning/bedroom_scene.h"
+#include "scenes/school/bag_mini_game.h"
 #include "scenes/school/line_match_game.h"
 
 namespace td {
@@ -69,6 +71,60 @@ TEST_F(LineMatch, TheButtonShowsAtTheLastMatchBeforeThePairHasGone) {
     }
     EXPECT_TRUE(next->activeSelf());
     EXPECT_GT(find("honey")->localScale.x, 0.5f) << "still growing before it vanishes";
+}
+
+}  // namespace
+}  // namespace td
+
+namespace td {
+namespace {
+
+class BagGame : public testing::FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        start("school_bag mini game", "");
+        game = engine().scenes.current()->find("BagGame")->script<bag_mini_game>();
+        ASSERT_NE(game, nullptr);
+    }
+    Object* find(const std::string& path) { return engine().scenes.current()->find(path); }
+    static std::string at(const Object* o) {
+        return std::to_string(o->position().x) + " " + std::to_string(o->position().y);
+    }
+    void pack(const std::string& thing) {
+        run("down " + at(find(thing + "Shadow")) + "\nmove " + at(find("Partners/" + thing)) + "\nup");
+    }
+    bag_mini_game* game = nullptr;
+};
+
+TEST_F(BagGame, IgnoresTouchesForTheFirstMomentsThenNamesWhatIsTouched) {
+    app->tick();
+    run("wait 2.0");
+    run("down " + at(find("pencilShadow")));
+    EXPECT_FALSE(game->selectedItem) << "still the quiet start";
+    run("up\nwait 0.3\ndown " + at(find("pencilShadow")) + "\nexpect played pencil");
+    EXPECT_EQ(game->selectedItem.get(), find("pencilShadow"));
+    run("up");
+}
+
+TEST_F(BagGame, ShowsTheChosenBagAndPackingEverythingMarksTheBagDone) {
+    start("school_bag mini game", "");  // a fresh run: statics back to their first values
+    BedroomScene::currentBagNumber = 3;
+    app->tick();  // the bag is picked when the scene starts
+    game = engine().scenes.current()->find("BagGame")->script<bag_mini_game>();
+    EXPECT_EQ(find("bag")->sprite->image, "art/schoolbag/bag3.svg");
+    EXPECT_EQ(find("bag/front")->sprite->image, "art/schoolbag/bag3_front.svg");
+    run("wait 2.5");
+    for (const char* t : {"pencil", "book", "crayons"}) pack(t);
+    EXPECT_FALSE(BedroomScene::isBagPackDone);
+    pack("lunch_box");
+    EXPECT_FALSE(find("Canvas/nextButton")->activeSelf()) << "the button waits for the last jump";
+    run("wait 1.6");
+    EXPECT_TRUE(BedroomScene::isBagPackDone);
+    EXPECT_TRUE(find("Canvas/nextButton")->activeSelf());
+    int ends = 0;
+    for (auto& p : engine().audio.played()) ends += p.clip == "end";
+    EXPECT_EQ(ends, 1) << "the closing line plays once however many jumps land after the last match";
 }
 
 }  // namespace

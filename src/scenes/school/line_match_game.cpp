@@ -26,6 +26,14 @@ void LineMatchGame::start() {
     // Every picture a line can start from breathes, so the child sees where to begin.
     for (auto& r : arrayOfSources)
         if (Object* o = r.get()) tween::scale(*o, o->localScale.x - 0.05f, 1.0f).loops(-1, LoopType::Restart);
+    // The title drops into view, stays a moment, and rises out of the pictures' way.
+    if (Object* t = introTitle.get()) {
+        float away = engine().scenes.currentName() == "school_bag mini game" ? 3.92f : 3.01f;
+        ObjRef title = t;
+        tween::moveY(*t, 0.24f, 1.0f).onComplete([title, away] {
+            if (Object* o = title.get()) tween::moveY(*o, away, 1.0f).delay(2.0f);
+        });
+    }
 }
 
 void LineMatchGame::touch() {
@@ -116,17 +124,6 @@ void LineMatchGame::OnTouchEnded() {
 
 // --- the plain game ----------------------------------------------------------------------------
 void MiniGame_6::bind(Fields& f) { bindCommon(f); }
-
-void MiniGame_6::start() {
-    LineMatchGame::start();
-    if (Object* t = introTitle.get()) {
-        float away = engine().scenes.currentName() == "school_bag mini game" ? 3.92f : 3.01f;
-        ObjRef title = t;
-        tween::moveY(*t, 0.24f, 1.0f).onComplete([title, away] {
-            if (Object* o = title.get()) tween::moveY(*o, away, 1.0f).delay(2.0f);
-        });
-    }
-}
 
 void MiniGame_6::onMatch(Object& source, Object& destination, bool last) {
     if (SoundManager* sm = SoundManager::instance()) sm->PlayCheerUp();

@@ -52,7 +52,6 @@ class MiniGame_6 : public LineMatchGame {
 public:
     TD_SCRIPT(MiniGame_6)
     void bind(Fields& f) override;
-    void start() override;
 
 protected:
     void onMatch(Object& source, Object& destination, bool last) override;
