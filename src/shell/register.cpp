@@ -4,6 +4,7 @@
 #include "interaction/register_interaction.h"
 #include "scenes/school/register_school.h"
 #include "platform/scene/statics.h"
+#include "scenes/morning/register_washroom.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading_scene.h"
@@ -37,6 +38,7 @@ void registerGame() {
     registerCharacters();
     registerInteraction();
     registerSchool();
+    registerWashroom();
 }
 
 }  // namespace td
