@@ -4,6 +4,7 @@
 #include "interaction/register_interaction.h"
 #include "scenes/school/register_school.h"
 #include "platform/scene/statics.h"
+#include "scenes/morning/register_bath.h"
 #include "scenes/morning/register_washroom.h"
 #include "shell/background_music.h"
 #include "shell/dont_destroy.h"
@@ -39,6 +40,7 @@ void registerGame() {
     registerInteraction();
     registerSchool();
     registerWashroom();
+    registerBath();
 }
 
 }  // namespace td
