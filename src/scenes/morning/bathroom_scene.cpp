@@ -30,6 +30,11 @@ void removeFrom(std::vector<ObjRef>& list, const Object* o) {
     list.erase(std::remove_if(list.begin(), list.end(), [o](const ObjRef& r) { return r.get() == o; }), list.end());
 }
 
+void fadeDeep(Object& o, float seconds) {
+    if (o.sprite) tween::fade(o, 0, seconds);
+    for (auto& c : o.children()) fadeDeep(*c, seconds);
+}
+
 float alphaOf(const Object& o) { return o.sprite ? o.sprite->color.a : 0; }
 void setAlpha(Object& o, float a) {
     if (o.sprite) o.sprite->color.a = a;
@@ -161,7 +166,7 @@ void BathroomScene::pourShampoo(Object& bottle) {
                     Object* o4 = b.get();
                     if (o4) hitEffect(*o4);
                     stop = false;
-                    removeFrom(arrayOfTools, o4);
+                    useUp(o4);
                     facewashDone = true;
                     showHint(kHeadHint, kHeadAngle, kHeadHintTo);
                 });
@@ -188,14 +193,9 @@ Routine BathroomScene::headLather() {
     arrayOfShampooBubbles_Head.clear();
     co_await wait(4.0f);
     if (Object* hand = handIndicator.get()) hand->setActive(false);
-    if (!arrayOfTools.empty()) arrayOfTools.erase(arrayOfTools.begin());
+    useUp(firstTool());
     headwork = true;
-    if (Object* tray = parentOfTools.get())
-        tween::moveLocalX(*tray, tray->localPosition.x - kToolSpacing, 1.0f).ease(Ease::OutBack).onComplete([this] {
-            stop = false;
-        });
-    else
-        stop = false;
+    slideTray();
     if (Object* next = firstTool()) {
         if (next->sprite) next->sprite->color = Color::white();
         pulse(*next);
@@ -250,7 +250,7 @@ void BathroomScene::rubFeet(Object& soap) {
         if (o && o->sprite) o->sprite->order = 102;
         if (o) hitEffect(*o);
         // The stand moves on only once its soap is home, so the bar rides along with it.
-        if (o) removeFrom(arrayOfTools, o->parent());
+        if (o) useUp(o->parent());
         legWashDone = true;
         advanceTray();
     });
@@ -277,7 +277,7 @@ void BathroomScene::rinse(Object& shower) {
             if (patch->name == "bubble (" + std::to_string(i) + ")")
                 if (Object* hint = at(arrayOfindiTemp, i)) {
                     hint->setActive(false);
-                    tween::fade(*hint, 0, 0.2f);
+                    tween::fade(*hint, 0, 0.2f);  // shown again with the shower, it stays clear
                 }
         if (arrayOfShampooBubblesTemp.empty() && arrayOfWaterDrops.empty()) {
             rinseEnds(shower, true);
@@ -323,19 +323,34 @@ void BathroomScene::rinseEnds(Object& shower, bool withLine) {
         } else if (SoundManager* s = sound()) {
             s->PlayEffect(s->hitPSEffect);
         }
-        removeFrom(arrayOfTools, o);
+        useUp(o);
         ShowerDone = true;
         advanceTray();
     });
 }
 
-void BathroomScene::advanceTray() {
+void BathroomScene::useUp(Object* tool) {
+    if (!tool) return;
+    removeFrom(arrayOfTools, tool);
+    usedTools_.push_back(tool);
+}
+
+// One slot on; touches wait until it has arrived. The tools already used would slide over the
+// tub, so they fade away as they go.
+void BathroomScene::slideTray() {
+    for (const ObjRef& t : usedTools_)
+        if (Object* o = t.get()) fadeDeep(*o, 0.6f);
+    usedTools_.clear();
     if (Object* tray = parentOfTools.get())
         tween::moveLocalX(*tray, tray->localPosition.x - kToolSpacing, 1.0f).ease(Ease::OutBack).onComplete([this] {
             stop = false;
         });
     else
         stop = false;
+}
+
+void BathroomScene::advanceTray() {
+    slideTray();
     if (Object* next = firstTool()) {
         if (next->sprite) next->sprite->color = Color::white();
         tween::kill(*next);

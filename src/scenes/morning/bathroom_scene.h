@@ -57,11 +57,15 @@ private:
     void pulse(Object& tool);
     void dropTool(ObjRef tool);
     void advanceTray();
+    void slideTray();
+    void useUp(Object* tool);
     void rubFeet(Object& soap);
     void rinse(Object& shower);
     void rinseEnds(Object& shower, bool withLine);
     void showRinseHints(bool on);
     Routine headLather();
+
+    std::vector<ObjRef> usedTools_;  // taken off the list, to fade as the tray carries them away
 };
 
 }  // namespace td
