@@ -93,10 +93,11 @@ def facewash_controller():
     torso = rest[("Torso", "position")]
     hand_wash = state("CharacterFrontWashing_HandWashing", 3.0, {
         # Both hands come up to the face and rub the water over it, eyes shut.
-        ("Torso/LeftArm", "rotation"): [[0, 0], [0.3, 150], [0.6, 135], [0.9, 150], [1.2, 135], [1.5, 150],
-                                        [1.8, 135], [2.1, 150], [2.4, 135], [2.7, 150], [3.0, 0]],
-        ("Torso/RightArm", "rotation"): [[0, 0], [0.3, -150], [0.6, -135], [0.9, -150], [1.2, -135],
-                                         [1.5, -150], [1.8, -135], [2.1, -150], [2.4, -135], [2.7, -150], [3.0, 0]],
+        # (the child's left arm is on the viewer's right: turning it clockwise brings the hand in)
+        ("Torso/LeftArm", "rotation"): [[0, 0], [0.3, -160], [0.6, -145], [0.9, -160], [1.2, -145], [1.5, -160],
+                                        [1.8, -145], [2.1, -160], [2.4, -145], [2.7, -160], [3.0, 0]],
+        ("Torso/RightArm", "rotation"): [[0, 0], [0.3, 160], [0.6, 145], [0.9, 160], [1.2, 145],
+                                         [1.5, 160], [1.8, 145], [2.1, 160], [2.4, 145], [2.7, 160], [3.0, 0]],
         ("Torso/Head", "rotation"): [[0, 0], [0.75, 4], [1.5, -4], [2.25, 4], [3.0, 0]],
         ("Torso/Head/EyesOpen", "active"): [[0, False], [2.9, True]],
         ("Torso/Head/EyesClosed", "active"): [[0, True], [2.9, False]],
