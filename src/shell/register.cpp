@@ -6,6 +6,7 @@
 #include "platform/scene/statics.h"
 #include "scenes/morning/register_morning.h"
 #include "shell/final/register_final.h"
+#include "scenes/morning/register_bath.h"
 #include "scenes/morning/register_washroom.h"
 #include "scenes/morning/register_bedroom.h"
 #include "shell/background_music.h"
@@ -49,6 +50,7 @@ void registerGame() {
     registerFinal();
     registerWashroom();
     registerBedroom();
+    registerBath();
 }
 
 }  // namespace td
