@@ -8,9 +8,9 @@ from svgkit import Art, band, clip, darken, ellipse, fabric, lighten, mirror, ro
 FAR = 0.14  # far-side pieces in the side view are a little darker, as the limbs are
 
 
-def _shade(spec, t):
-    s = dict(spec)
-    s["color"] = darken(spec["color"], t)
+def _shade(look, t):
+    s = dict(look)
+    s["color"] = darken(look["color"], t)
     if "pattern" in s and "color" in s["pattern"]:
         s["pattern"] = dict(s["pattern"], color=darken(s["pattern"]["color"], t))
     for k in ("collar", "cuff", "sole", "trim", "laces", "strap"):
@@ -45,27 +45,27 @@ SHIRT_R = {
 }
 
 
-def shirt_body(view, spec, tee=False):
+def shirt_body(view, look, tee=False):
     a = Art()
     out = rounded(SHIRT[view], SHIRT_R[view], 5)
-    fabric(a, out, spec)
-    _hem(a, out, 72, 6, darken(spec["color"], 0.35))
+    fabric(a, out, look)
+    _hem(a, out, 72, 6, darken(look["color"], 0.35))
     if view == "front":
         if tee:
-            a.curve((-19, -53), (0, -38), (19, -53), darken(spec["color"], 0.18), 4)
+            a.curve((-19, -53), (0, -38), (19, -53), darken(look["color"], 0.18), 4)
         else:
             for y in (-24, 0, 24, 50):
-                a.circle(0, y, 3, lighten(spec.get("collar", "#FFFFFF"), 0.1))
-                a.circle(0, y, 3, darken(spec["color"], 0.3), 0.35)
+                a.circle(0, y, 3, lighten(look.get("collar", "#FFFFFF"), 0.1))
+                a.circle(0, y, 3, darken(look["color"], 0.3), 0.35)
     elif view == "back":
         if not tee:
-            a.poly(rounded([(-20, -57), (20, -57), (22, -49), (-22, -49)], 4), spec["collar"])
+            a.poly(rounded([(-20, -57), (20, -57), (22, -49), (-22, -49)], 4), look["collar"])
         else:
-            a.curve((-19, -56), (0, -60), (19, -56), darken(spec["color"], 0.18), 4)
-        a.curve((-30, -36), (0, -30), (30, -36), darken(spec["color"], 0.3), 2.5, 0.35)
+            a.curve((-19, -56), (0, -60), (19, -56), darken(look["color"], 0.18), 4)
+        a.curve((-30, -36), (0, -30), (30, -36), darken(look["color"], 0.3), 2.5, 0.35)
     else:
         if tee:
-            a.curve((-6, -55), (6, -50), (15, -53), darken(spec["color"], 0.18), 4)
+            a.curve((-6, -55), (6, -50), (15, -53), darken(look["color"], 0.18), 4)
     return a
 
 
@@ -84,25 +84,25 @@ def _sleeve_outline(shoulder, wrist, sign):
     return out, cuff, math.degrees(math.atan2(py, px))
 
 
-def sleeve(view, side, spec, far=False):
+def sleeve(view, side, look, far=False):
     """side > 0: the sleeve on the +x arm (front: the child's left; back: the child's right)."""
     a = Art()
     if far:
-        spec = _shade(spec, FAR)
+        look = _shade(look, FAR)
     if view == "side":
         x = -4 if far else 2
         out, cuff, ang = _sleeve_outline((x, -30), (x, 52), 1)
     else:
         sx = 1 if side > 0 else -1
         out, cuff, ang = _sleeve_outline((50 * sx, -30), (62 * sx, 52), sx)
-    fabric(a, out, spec)
-    a.poly(clip(out, band(cuff, ang, 3.5)), darken(spec["color"], 0.35), 0.3)
+    fabric(a, out, look)
+    a.poly(clip(out, band(cuff, ang, 3.5)), darken(look["color"], 0.35), 0.3)
     return a
 
 
-def collar(view, spec):
+def collar(view, look):
     a = Art()
-    col = spec["collar"]
+    col = look["collar"]
     edge = darken(col, 0.18)
     if view == "front":
         a.poly(rounded([(-16, -62), (16, -62), (17, -53), (-17, -53)], 4), edge)
@@ -119,7 +119,7 @@ def collar(view, spec):
     return a
 
 
-def tie(view, spec):
+def tie(view, look):
     a = Art()
     if view == "front":
         knot = rounded([(-7, -46), (7, -46), (5, -33), (-5, -33)], 2, 3)
@@ -127,24 +127,24 @@ def tie(view, spec):
     else:
         knot = rounded([(20, -48), (30, -47), (30, -37), (22, -37)], 2, 3)
         blade = rounded([(22, -37), (30, -37), (40, 12), (36, 24), (28, 16)], [1, 1, 4, 2, 4], 4)
-    fabric(a, blade, spec)
-    fabric(a, knot, spec)
-    a.poly(knot, darken(spec["color"], 0.3), 0.3)
+    fabric(a, blade, look)
+    fabric(a, knot, look)
+    a.poly(knot, darken(look["color"], 0.3), 0.3)
     return a
 
 
 # --- shorts and skirts ------------------------------------------------------------------------
 
-def bottom(view, kind, spec, part="front"):
+def bottom(view, kind, look, part="front"):
     """`kind` is "shorts" or "skirt"; the side view has a front and a back part."""
     a = Art()
-    c = spec["color"]
+    c = look["color"]
     if view in ("front", "back"):
         if kind == "shorts":
             out = rounded([(-54, 44), (54, 44), (58, 78), (62, 110), (34, 114), (8, 112), (4, 90), (0, 86),
                            (-4, 90), (-8, 112), (-34, 114), (-62, 110), (-58, 78)],
                           [6, 6, 10, 5, 4, 4, 6, 4, 6, 4, 4, 5, 10], 5)
-            fabric(a, out, spec)
+            fabric(a, out, look)
             _hem(a, out, 47, 4.5, darken(c, 0.35), 0.35)
             if view == "front":
                 a.curve((2, 54), (6, 70), (1, 84), darken(c, 0.35), 2.5, 0.5)
@@ -157,36 +157,36 @@ def bottom(view, kind, spec, part="front"):
         else:
             out = smooth([(-52, 44), (0, 43), (52, 44), (60, 72), (76, 116), (40, 126), (0, 128), (-40, 126),
                           (-76, 116), (-60, 72)], 6)
-            fabric(a, out, spec)
+            fabric(a, out, look)
             _hem(a, out, 47, 4.5, darken(c, 0.35), 0.35)
             _hem(a, out, 124, 5, darken(c, 0.35), 0.3)
             for x in (-40, -14, 14, 40):
                 a.line([(x * 0.55, 56), (x, 120)], darken(c, 0.35), 2, 0.3)
     else:
         if part == "back":
-            spec = _shade(spec, 0.2)
-            c = spec["color"]
+            look = _shade(look, 0.2)
+            c = look["color"]
         if kind == "shorts":
             if part == "front":
                 out = rounded([(-34, 44), (40, 44), (46, 76), (46, 108), (26, 114), (-14, 114), (-34, 98), (-36, 70)],
                               [6, 6, 10, 5, 4, 4, 10, 10], 5)
-                fabric(a, out, spec)
+                fabric(a, out, look)
                 _hem(a, out, 47, 4.5, darken(c, 0.35), 0.35)
                 a.curve((30, 54), (22, 62), (22, 76), darken(c, 0.35), 2.5, 0.45)
             else:
                 out = rounded([(-28, 76), (14, 76), (16, 110), (-28, 112)], [4, 4, 4, 4], 4)
-                fabric(a, out, spec)
+                fabric(a, out, look)
         else:
             if part == "front":
                 out = smooth([(-30, 44), (38, 44), (50, 80), (64, 116), (30, 124), (-6, 126), (-44, 118), (-40, 80)], 6)
-                fabric(a, out, spec)
+                fabric(a, out, look)
                 _hem(a, out, 47, 4.5, darken(c, 0.35), 0.35)
                 _hem(a, out, 124, 5, darken(c, 0.35), 0.3)
                 for x0, x1 in ((0, 4), (22, 40), (-20, -28)):
                     a.line([(x0, 56), (x1, 118)], darken(c, 0.35), 2, 0.3)
             else:
                 out = smooth([(-30, 62), (36, 62), (56, 100), (68, 128), (10, 132), (-50, 128), (-46, 96)], 6)
-                fabric(a, out, spec)
+                fabric(a, out, look)
     return a
 
 
@@ -210,17 +210,17 @@ def _sock_outline(view, sx, far):
     return rounded(pts, r, 5), 25 * sx
 
 
-def socks(view, side, spec, far=False):
+def socks(view, side, look, far=False):
     a = Art()
     if far:
-        spec = _shade(spec, FAR)
+        look = _shade(look, FAR)
     sx = 1 if side > 0 else -1
     out, cx = _sock_outline(view, sx, far)
-    fabric(a, out, spec)
+    fabric(a, out, look)
     cuff = clip(out, _band_at(151, 6))
-    a.poly(cuff, spec["cuff"])
+    a.poly(cuff, look["cuff"])
     for k in range(-2, 3):
-        a.line([(cx + k * 6, 147), (cx + k * 6, 155)], darken(spec["cuff"], 0.25), 1.8, 0.6)
+        a.line([(cx + k * 6, 147), (cx + k * 6, 155)], darken(look["cuff"], 0.25), 1.8, 0.6)
     return a
 
 
@@ -252,26 +252,26 @@ def _shoe_parts(view, sx, far):
     return rounded(up, ur, 5), rounded(so, [3, 3, 4, 4], 4), toe, lace
 
 
-def shoes(view, side, spec, far=False):
+def shoes(view, side, look, far=False):
     a = Art()
     if far:
-        spec = _shade(spec, FAR)
+        look = _shade(look, FAR)
     sx = 1 if side > 0 else -1
     upper, sole, toe, lace = _shoe_parts(view, sx, far)
-    fabric(a, upper, spec)
+    fabric(a, upper, look)
     if view != "back":
-        a.poly(clip(toe, [(-999, -999), (999, -999), (999, 203), (-999, 203)]), spec["trim"])
+        a.poly(clip(toe, [(-999, -999), (999, -999), (999, 203), (-999, 203)]), look["trim"])
     else:
-        a.poly(clip(upper, _band_at(198, 4.5)), darken(spec["color"], 0.3), 0.35)
-        a.poly(toe, spec["trim"])
-    a.poly(sole, spec["sole"])
-    a.poly(clip(sole, _band_at(209, 2)), darken(spec["sole"], 0.2), 0.5)
+        a.poly(clip(upper, _band_at(198, 4.5)), darken(look["color"], 0.3), 0.35)
+        a.poly(toe, look["trim"])
+    a.poly(sole, look["sole"])
+    a.poly(clip(sole, _band_at(209, 2)), darken(look["sole"], 0.2), 0.5)
     if lace is not None:
         lx, ly = lace
-        if "strap" in spec:
-            a.poly(rounded([(lx - 13, ly - 3), (lx + 13, ly - 3), (lx + 13, ly + 4), (lx - 13, ly + 4)], 3), spec["strap"])
-            a.circle(lx + 8 * (sx if view != "side" else 1), ly + 0.5, 2.6, lighten(spec["strap"], 0.5))
+        if "strap" in look:
+            a.poly(rounded([(lx - 13, ly - 3), (lx + 13, ly - 3), (lx + 13, ly + 4), (lx - 13, ly + 4)], 3), look["strap"])
+            a.circle(lx + 8 * (sx if view != "side" else 1), ly + 0.5, 2.6, lighten(look["strap"], 0.5))
         else:
             for k in (-4, 3):
-                a.line([(lx - 7, ly + k), (lx + 7, ly + k + 1)], spec["laces"], 2.6)
+                a.line([(lx - 7, ly + k), (lx + 7, ly + k + 1)], look["laces"], 2.6)
     return a

@@ -122,26 +122,26 @@ def body_art(view, piece, ch):
     }[n]()
 
 
-def garment_art(view, piece, kind, spec, tee=False):
+def garment_art(view, piece, kind, look, tee=False):
     slot = piece["slot"]
     far = piece.get("far", False)
     side = side_of(view, piece["name"])
     if slot == "shirt":
-        return garments.shirt_body(view, spec, tee)
+        return garments.shirt_body(view, look, tee)
     if slot == "sleeve":
-        return garments.sleeve(view, side, spec, far)
+        return garments.sleeve(view, side, look, far)
     if slot == "collar":
-        return garments.collar(view, spec)
+        return garments.collar(view, look)
     if slot == "tie":
-        return garments.tie(view, spec)
+        return garments.tie(view, look)
     if slot == "bottom":
-        return garments.bottom(view, kind, spec, "front")
+        return garments.bottom(view, kind, look, "front")
     if slot == "bottomBack":
-        return garments.bottom(view, kind, spec, "back")
+        return garments.bottom(view, kind, look, "back")
     if slot == "socks":
-        return garments.socks(view, side, spec, far)
+        return garments.socks(view, side, look, far)
     if slot == "shoes":
-        return garments.shoes(view, side, spec, far)
+        return garments.shoes(view, side, look, far)
     raise SystemExit("unknown slot " + slot)
 
 
@@ -180,18 +180,18 @@ def write_art(man, w):
             slot = piece["slot"]
             kinds = ("shorts", "skirt") if slot in ("bottom", "bottomBack") else (None,)
             for kind in kinds:
-                specs = g["shorts" if kind == "shorts" else "skirts"] if kind else g[GARMENT_LIST[slot]]
-                for i, spec in enumerate(specs):
+                looks = g["shorts" if kind == "shorts" else "skirts"] if kind else g[GARMENT_LIST[slot]]
+                for i, look in enumerate(looks):
                     rel = garment_file(view, piece, kind, i)
-                    w.art(rel, garment_art(view, piece, kind, spec), piece,
+                    w.art(rel, garment_art(view, piece, kind, look), piece,
                           "%s view: %s %d (%s)" % (view, kind or GARMENT_LIST[slot], i, piece["name"]))
             # the plain shirt and bottom every child wears as built
             if slot in ("shirt", "sleeve", "bottom", "bottomBack"):
                 for ch in man["characters"]:
                     color = ch["baseShirt"] if slot in ("shirt", "sleeve") else ch["baseBottom"]
-                    spec = {"color": color, "collar": color, "pattern": {"type": "plain"}}
+                    look = {"color": color, "collar": color, "pattern": {"type": "plain"}}
                     rel = base_file(view, piece, ch)
-                    w.art(rel, garment_art(view, piece, ch["bottom"], spec, tee=True), piece,
+                    w.art(rel, garment_art(view, piece, ch["bottom"], look, tee=True), piece,
                           "%s, %s view: plain %s" % (ch["name"], view, piece["name"]))
 
 

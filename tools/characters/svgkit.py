@@ -271,15 +271,15 @@ class Art:
 
 # --- fabric -----------------------------------------------------------------------------------
 
-def fabric(art, outline, spec, anchor=(0.0, 0.0)):
+def fabric(art, outline, look, anchor=(0.0, 0.0)):
     """Fills `outline` with a garment's base colour and pattern.
 
     Patterns are laid out in character space from `anchor`, so a shirt's front and sleeves share
     one continuous print. Prints that cannot be clipped without seams (stars, hearts, flowers) are
     only placed where they fit whole.
     """
-    art.poly(outline, spec["color"])
-    p = spec.get("pattern", {"type": "plain"})
+    art.poly(outline, look["color"])
+    p = look.get("pattern", {"type": "plain"})
     kind = p["type"]
     x0, y0, x1, y1 = bbox(outline)
     ax, ay = anchor

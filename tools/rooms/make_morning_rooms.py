@@ -36,8 +36,8 @@ def manifest():
 def garments():
     m = manifest()
     for kind, (_, key, _) in gs.KINDS.items():
-        for i, spec in enumerate(m[key]):
-            write("wardrobe/%s%d.svg" % (kind, i), gs.sample_svg(kind, spec, i))
+        for i, look in enumerate(m[key]):
+            write("wardrobe/%s%d.svg" % (kind, i), gs.sample_svg(kind, look, i))
 
 
 def main():
