@@ -33,10 +33,13 @@ void LoadingScene::update() {
         image.setFillAmount(image.fillAmount + LoadingTime * engine().time.deltaTime);
     } else if (!barFilled) {
         barFilled = true;
-        if (ScreenFader* fader = ScreenFader::instance()) fader->FadingDirection = 1;
         const char* name = sceneNameForNumber(SceneNumber);
+        bool loading = false;
         if (!name) log::error("the loading screen has no scene numbered " + std::to_string(SceneNumber) + "; it stays here");
-        else engine().scenes.loadAsync(name);
+        else loading = engine().scenes.loadAsync(name);
+        // A scene this build does not have leaves the loading screen in view, not a black
+        // screen: the Back key takes the child home from here.
+        if (ScreenFader* fader = ScreenFader::instance()) fader->FadingDirection = loading ? 1 : -1;
     }
     if (Object* label = percentageText.get(); label && label->text)
         label->text->text = "Loading: " + std::to_string(std::lround(image.fillAmount * 100.0f)) + "%";

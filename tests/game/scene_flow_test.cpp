@@ -62,6 +62,18 @@ TEST_F(FlowTest, LoadingTextShowsTheFirstStepAndEndsAtHundred) {
     EXPECT_EQ(label->text->text, "Loading: 100%");
 }
 
+// A numbered scene this build does not have yet: the full bar stays in view (never a black
+// screen) and the Back key takes the child to the menu.
+TEST_F(FlowTest, AMissingSceneLeavesTheLoadingScreenInViewAndBackGoesHome) {
+    start("LoadingScene");
+    LoadingScene::SceneNumber = 8;  // in the table, not in this index
+    app->advance(3);
+    EXPECT_EQ(scene(), "LoadingScene");
+    EXPECT_EQ(engine().overlay.color.a, 0.0f);
+    run("key back\nwait 0.1");
+    EXPECT_EQ(scene(), "1.MainScene");
+}
+
 TEST_F(FlowTest, ALongFrameFillsTheBarAndLoadsOnceOnTheNextFrame) {
     start("LoadingScene");  // a new app starts from program-start statics
     LoadingScene::SceneNumber = 4;
