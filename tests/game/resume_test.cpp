@@ -82,6 +82,14 @@ TEST_F(ResumeTest, NewGameAsksFirstAndNoGoesBackUnchanged) {
     EXPECT_TRUE(engine().settings.all().empty());
 }
 
+TEST_F(ResumeTest, NewDayDuringResumesFadeIsIgnored) {
+    startResume();
+    run("press Canvas/mainPopUp/ResumeButton\npress Canvas/mainPopUp/NewGameButton");
+    EXPECT_FALSE(find("Canvas/newGamePopUp")->activeSelf());
+    EXPECT_GT(ticksUntilScene("LoadingScene", 200), 0);
+    EXPECT_EQ(LoadingScene::SceneNumber, 2);
+}
+
 TEST_F(ResumeTest, ConfirmedNewGameGoesToTheCharacterChoice) {
     startResume();
     run("press Canvas/mainPopUp/NewGameButton\npress Canvas/newGamePopUp/YesButton");

@@ -32,6 +32,7 @@ void SavedGameScene::Resume() {
         log::warn("SavedGameScene: stored character " + std::to_string(character) + " is not one of ours; using 0");
         character = 0;
     }
+    resuming = true;
     CharacterSelectionScene::selectedCharacterNumber = character;
     CharacterManager::selectedShirtNumber = s.getInt("selectedShirtNumber", 0);
     CharacterManager::selectedTieNumber = s.getInt("selectedTieNumber", 0);
@@ -51,6 +52,8 @@ Routine SavedGameScene::fadeOut() {
 }
 
 void SavedGameScene::newGameButton() {
+    // During Resume's fade a quick second press must not start a second way out.
+    if (resuming) return;
     if (Object* o = mainPopUp.get()) o->setActive(false);
     if (Object* o = newGamePopUp.get()) o->setActive(true);
 }

@@ -19,6 +19,7 @@ public:
     ObjRef mainPopUp;
     ObjRef newGamePopUp;  // hidden in the scene file
     ObjRef hit;
+    bool resuming = false;  // Resume was pressed: the day goes on, the new-day card stays shut
 
 private:
     Routine fadeOut();
