@@ -41,14 +41,19 @@ void DragDropScene::OnTouchBegin() {
     if (Object* item = candidateAt(location)) pickUp(*item);
 }
 
-void DragDropScene::OnTouchMoved() {
+Object* DragDropScene::followFinger() {
     Object* item = selectedItem.get();
-    if (!item) return;
+    if (!item) return nullptr;
     Vec2 p = engine().input.touchPosition();
     curScreenPoint = {p.x, p.y, 0};
     curPosition = screenToWorld(p) + offset;
     item->setPosition(curPosition);
-    if (dropTest(*item)) successHandOff(*item);
+    return item;
+}
+
+void DragDropScene::OnTouchMoved() {
+    Object* item = followFinger();
+    if (item && dropTest(*item)) successHandOff(*item);
 }
 
 void DragDropScene::OnTouchEnded() {

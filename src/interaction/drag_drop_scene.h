@@ -46,6 +46,9 @@ public:
     static bool contains(const Object& o, Vec3 point, Bounds bounds);
 
     void pickUp(Object& item);
+    // The first half of every touch-move step: the held item follows the finger, keeping the
+    // point where it was grabbed. Returns the item, or null when nothing is held.
+    Object* followFinger();
     void successHandOff(Object& item);
     void snapBack();
 

@@ -204,12 +204,8 @@ Routine BathroomScene::headLather() {
 
 // --- touch moves ---------------------------------------------------------------------------------
 void BathroomScene::OnTouchMoved() {
-    Object* item = selectedItem.get();
+    Object* item = followFinger();
     if (!item) return;
-    Vec2 p = engine().input.touchPosition();
-    curScreenPoint = {p.x, p.y, 0};
-    curPosition = screenToWorld(p) + offset;
-    item->setPosition(curPosition);
     if (item->name == "SoapObject") rubFeet(*item);
     else if (item->name == "Shower") rinse(*item);
 }

@@ -145,13 +145,8 @@ void WashroomScene::walkToFixture() {
 }
 
 void WashroomScene::OnTouchMoved() {
-    Object* item = selectedItem.get();
-    if (!item) return;
-    Vec2 p = engine().input.touchPosition();
-    curScreenPoint = {p.x, p.y, 0};
-    curPosition = screenToWorld(p) + offset;
-    item->setPosition(curPosition);
-    if (item->name != "Towel") return;
+    Object* item = followFinger();
+    if (!item || item->name != "Towel") return;
     dryDrops(*item);
     if (arrayOfWaterDrops.empty()) allDry(*item);
 }
