@@ -30,13 +30,7 @@ Object* findDeep(Object& root, const std::string& name) {
 
 // A disabled collider has no bounds to hit.
 bool colliderHit(const Object& o, Vec3 p) {
-    Rect r;
-    return o.activeInHierarchy() && o.collider && o.collider->enabled && o.colliderBounds(r) && r.contains(p.xy());
-}
-
-bool spriteHit(const Object& o, Vec3 p) {
-    Rect r;
-    return o.activeInHierarchy() && o.spriteBounds(r) && r.contains(p.xy());
+    return o.collider && o.collider->enabled && DragDropScene::contains(o, p, Bounds::Collider);
 }
 
 void fadeOut(const ObjRef& source, float seconds) {
@@ -112,7 +106,7 @@ void BedRoomSleepingScene::OnTouchBegin() {
     if (stop) return;
     if (!isAlarmDone) {
         if (Object* clock = alarmObject.get(); clock && colliderHit(*clock, location)) StopAlarm();
-    } else if (Object* sheet = badSheet.get(); sheet && spriteHit(*sheet, location)) {
+    } else if (Object* sheet = badSheet.get(); sheet && DragDropScene::contains(*sheet, location, Bounds::Sprite)) {
         PullSheet();
     }
 }
