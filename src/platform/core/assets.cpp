@@ -7,18 +7,20 @@ namespace td {
 
 void Assets::addFallback(std::string folder) {
     if (!folder.empty() && folder != root_) fallbacks_.push_back(std::move(folder));
+    found_.clear();
 }
 
 std::string Assets::path(const std::string& relative) const {
     std::string own = root_ + "/" + relative;
     if (fallbacks_.empty()) return own;
+    if (auto it = found_.find(relative); it != found_.end()) return it->second;
     std::error_code ec;
-    if (std::filesystem::exists(own, ec)) return own;
+    if (std::filesystem::exists(own, ec)) return found_[relative] = own;
     for (auto& f : fallbacks_) {
         std::string p = f + "/" + relative;
-        if (std::filesystem::exists(p, ec)) return p;
+        if (std::filesystem::exists(p, ec)) return found_[relative] = p;
     }
-    return own;
+    return own;  // not remembered: a file that appears later is still found
 }
 
 bool Assets::exists(const std::string& relative) const {

@@ -2,13 +2,17 @@
 // --assets laid over it (a test fixture that brings only its scenes still finds the game's art).
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace td {
 
 class Assets {
 public:
-    void setRoot(std::string root) { root_ = std::move(root); }
+    void setRoot(std::string root) {
+        root_ = std::move(root);
+        found_.clear();
+    }
     // A folder searched after the root for files the root does not have.
     void addFallback(std::string folder);
     const std::string& root() const { return root_; }
@@ -22,6 +26,8 @@ public:
 private:
     std::string root_;
     std::vector<std::string> fallbacks_;
+    // Where each file was found among the folders: drawing asks for every image every frame.
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace td
