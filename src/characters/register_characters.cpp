@@ -1,7 +1,7 @@
 #include "characters/register_characters.h"
 
 #include "characters/character_manager.h"
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "platform/scene/statics.h"
 
 namespace td {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_manager.h"
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "shell/final/final_scene.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "characters/character_manager.h"
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "flow_fixture.h"
 #include "platform/anim/particles.h"
 #include "shell/loading_scene.h"

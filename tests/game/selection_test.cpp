@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "flow_fixture.h"
 #include "platform/anim/particles.h"
 #include "platform/store/settings.h"

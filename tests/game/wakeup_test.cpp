@@ -2,7 +2,7 @@
 // the way on to the bedroom.
 #include <gtest/gtest.h>
 
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "flow_fixture.h"
 #include "platform/anim/particles.h"
 #include "platform/scene/scene.h"

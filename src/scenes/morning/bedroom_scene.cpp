@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "characters/character_manager.h"
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/render/ui.h"

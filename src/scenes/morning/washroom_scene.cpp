@@ -1,6 +1,6 @@
 #include "scenes/morning/washroom_scene.h"
 
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "platform/anim/particles.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"

@@ -1,7 +1,7 @@
 #include "shell/final/final_scene.h"
 
 #include "characters/character_manager.h"
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "interaction/drag_drop_scene.h"
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "characters/character_manager.h"
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"

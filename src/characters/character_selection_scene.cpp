@@ -1,4 +1,4 @@
-#include "characters/character_selection_state.h"
+#include "characters/character_selection_scene.h"
 
 #include <cstdlib>
 #include <string>
