@@ -8,7 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene/files/scene_loader.h"
-#include "shell/register.h"
+#include "app/register.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/render/ui.h"
 #include "platform/scene/files/scene_loader.h"
 #include "platform/scene/statics.h"
-#include "shell/register.h"
-#include "shell/scene_table.h"
-#include "shell/screen_fader.h"
+#include "app/register.h"
+#include "services/scene_table.h"
+#include "services/screen_fader.h"
 
 namespace td {
 

@@ -7,10 +7,10 @@
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
-#include "shell/background_music.h"
-#include "shell/loading_scene.h"
-#include "shell/screen_fader.h"
-#include "shell/sound_manager.h"
+#include "services/background_music.h"
+#include "services/loading_scene.h"
+#include "services/screen_fader.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

@@ -5,7 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

@@ -6,8 +6,8 @@
 #include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/bedroom_scene.h"
-#include "shell/loading_scene.h"
-#include "shell/screen_fader.h"
+#include "services/loading_scene.h"
+#include "services/screen_fader.h"
 
 namespace td {
 namespace {

@@ -6,9 +6,9 @@
 #include "characters/character_selection_scene.h"
 #include "flow_fixture.h"
 #include "platform/scene/scene.h"
-#include "shell/final/final_scene.h"
-#include "shell/loading_scene.h"
-#include "shell/sound_manager.h"
+#include "scenes/shell/final/final_scene.h"
+#include "services/loading_scene.h"
+#include "services/sound_manager.h"
 
 namespace td {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "flow_fixture.h"
 #include "platform/scene/object.h"
-#include "shell/background_music.h"
-#include "shell/menu/main_scene.h"
-#include "shell/menu/rate_us_script.h"
-#include "shell/screen_fader.h"
+#include "services/background_music.h"
+#include "scenes/shell/menu/main_scene.h"
+#include "scenes/shell/menu/rate_us_script.h"
+#include "services/screen_fader.h"
 
 namespace td {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/statics.h"
-#include "shell/register.h"
+#include "app/register.h"
 
 namespace td {
 namespace {

@@ -6,8 +6,8 @@
 #include "characters/character_selection_scene.h"
 #include "flow_fixture.h"
 #include "platform/anim/particles.h"
-#include "shell/loading_scene.h"
-#include "shell/screen_fader.h"
+#include "services/loading_scene.h"
+#include "services/screen_fader.h"
 
 namespace td {
 namespace {

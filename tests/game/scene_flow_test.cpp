@@ -3,11 +3,11 @@
 #include "flow_fixture.h"
 #include "platform/backend/pixel_image.h"
 #include "platform/scene/script.h"
-#include "shell/background_music.h"
-#include "shell/loading_scene.h"
-#include "shell/scene_table.h"
-#include "shell/screen_fader.h"
-#include "shell/sound_manager.h"
+#include "services/background_music.h"
+#include "services/loading_scene.h"
+#include "services/scene_table.h"
+#include "services/screen_fader.h"
+#include "services/sound_manager.h"
 
 namespace td {
 namespace {

@@ -4,9 +4,9 @@
 #include "flow_fixture.h"
 #include "platform/anim/particles.h"
 #include "platform/store/settings.h"
-#include "shell/background_music.h"
-#include "shell/loading_scene.h"
-#include "shell/screen_fader.h"
+#include "services/background_music.h"
+#include "services/loading_scene.h"
+#include "services/screen_fader.h"
 
 namespace td {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/anim/particles.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/bed_room_sleeping_scene.h"
-#include "shell/loading_scene.h"
+#include "services/loading_scene.h"
 
 namespace td {
 namespace {

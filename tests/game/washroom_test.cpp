@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/washroom_scene.h"
-#include "shell/loading_scene.h"
+#include "services/loading_scene.h"
 
 namespace td {
 namespace {

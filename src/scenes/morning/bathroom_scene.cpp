@@ -9,8 +9,8 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "scenes/morning/washroom_scene.h"
-#include "shell/next_scene_buttons.h"
-#include "shell/sound_manager.h"
+#include "services/next_scene_buttons.h"
+#include "services/sound_manager.h"
 
 namespace td {
 namespace {

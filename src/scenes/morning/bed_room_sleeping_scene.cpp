@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

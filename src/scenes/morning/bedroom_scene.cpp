@@ -11,9 +11,9 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/statics.h"
 #include "platform/tween/tween_await.h"
-#include "shell/loading_scene.h"
-#include "shell/screen_fader.h"
-#include "shell/sound_manager.h"
+#include "services/loading_scene.h"
+#include "services/screen_fader.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene/object.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

@@ -7,7 +7,7 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "scenes/morning/washroom_scene.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace td {
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
-#include "shell/loading_scene.h"
-#include "shell/sound_manager.h"
+#include "services/loading_scene.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

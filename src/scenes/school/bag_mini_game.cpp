@@ -4,7 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "scenes/morning/bedroom_scene.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

@@ -1,10 +1,10 @@
-#include "shell/next_scene_buttons.h"
+#include "services/next_scene_buttons.h"
 
 #include "platform/anim/particles.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
-#include "shell/loading_scene.h"
-#include "shell/screen_fader.h"
+#include "services/loading_scene.h"
+#include "services/screen_fader.h"
 
 namespace td {
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/menu/register_menu.h"
+#include "scenes/shell/menu/register_menu.h"
 
 #include "platform/scene/statics.h"
-#include "shell/menu/exit_pop_up.h"
-#include "shell/menu/main_scene.h"
-#include "shell/menu/privacy_policy.h"
-#include "shell/menu/rate_us_script.h"
+#include "scenes/shell/menu/exit_pop_up.h"
+#include "scenes/shell/menu/main_scene.h"
+#include "scenes/shell/menu/privacy_policy.h"
+#include "scenes/shell/menu/rate_us_script.h"
 
 namespace td {
 

@@ -1,4 +1,4 @@
-#include "shell/dont_destroy.h"
+#include "services/dont_destroy.h"
 
 #include "platform/engine.h"
 

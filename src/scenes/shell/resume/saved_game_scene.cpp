@@ -1,4 +1,4 @@
-#include "shell/resume/saved_game_scene.h"
+#include "scenes/shell/resume/saved_game_scene.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
-#include "shell/screen_fader.h"
+#include "services/screen_fader.h"
 
 namespace td {
 

@@ -1,4 +1,4 @@
-#include "shell/menu/rate_us_script.h"
+#include "scenes/shell/menu/rate_us_script.h"
 
 #include "platform/engine.h"
 #include "platform/scene/object.h"

@@ -1,4 +1,4 @@
-#include "shell/final/final_scene.h"
+#include "scenes/shell/final/final_scene.h"
 
 #include "characters/character_manager.h"
 #include "characters/character_selection_scene.h"
@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

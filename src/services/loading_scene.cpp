@@ -1,12 +1,12 @@
-#include "shell/loading_scene.h"
+#include "services/loading_scene.h"
 
 #include <cmath>
 
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
-#include "shell/scene_table.h"
-#include "shell/screen_fader.h"
+#include "services/scene_table.h"
+#include "services/screen_fader.h"
 
 namespace td {
 

@@ -1,8 +1,8 @@
-#include "shell/menu/exit_pop_up.h"
+#include "scenes/shell/menu/exit_pop_up.h"
 
 #include "platform/engine.h"
 #include "platform/scene/object.h"
-#include "shell/menu/icon_canvas.h"
+#include "scenes/shell/menu/icon_canvas.h"
 
 namespace td {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/pulse.h"
+#include "services/pulse.h"
 
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"

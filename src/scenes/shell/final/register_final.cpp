@@ -1,6 +1,6 @@
-#include "shell/final/register_final.h"
+#include "scenes/shell/final/register_final.h"
 
-#include "shell/final/final_scene.h"
+#include "scenes/shell/final/final_scene.h"
 
 namespace td {
 

@@ -1,4 +1,4 @@
-#include "shell/screen_fader.h"
+#include "services/screen_fader.h"
 
 #include "platform/engine.h"
 #include "platform/scene/object.h"

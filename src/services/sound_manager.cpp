@@ -1,4 +1,4 @@
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include "platform/core/log.h"
 #include "platform/engine.h"

@@ -1,15 +1,15 @@
-#include "shell/menu/main_scene.h"
+#include "scenes/shell/menu/main_scene.h"
 
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
-#include "shell/background_music.h"
-#include "shell/menu/icon_canvas.h"
-#include "shell/menu/rate_us_script.h"
-#include "shell/screen_fader.h"
-#include "shell/sound_manager.h"
+#include "services/background_music.h"
+#include "scenes/shell/menu/icon_canvas.h"
+#include "scenes/shell/menu/rate_us_script.h"
+#include "services/screen_fader.h"
+#include "services/sound_manager.h"
 
 namespace td {
 

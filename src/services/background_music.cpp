@@ -1,4 +1,4 @@
-#include "shell/background_music.h"
+#include "services/background_music.h"
 
 #include "platform/core/log.h"
 #include "platform/engine.h"

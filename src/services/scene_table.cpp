@@ -1,4 +1,4 @@
-#include "shell/scene_table.h"
+#include "services/scene_table.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "shell/menu/icon_canvas.h"
+#include "scenes/shell/menu/icon_canvas.h"
 
 #include "platform/engine.h"
 #include "platform/scene/object.h"

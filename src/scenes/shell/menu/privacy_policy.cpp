@@ -1,9 +1,9 @@
-#include "shell/menu/privacy_policy.h"
+#include "scenes/shell/menu/privacy_policy.h"
 
 #include "platform/engine.h"
 #include "platform/scene/object.h"
-#include "shell/menu/icon_canvas.h"
-#include "shell/menu/main_scene.h"
+#include "scenes/shell/menu/icon_canvas.h"
+#include "scenes/shell/menu/main_scene.h"
 
 namespace td {
 
