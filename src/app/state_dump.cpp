@@ -115,6 +115,9 @@ std::string dumpState(Engine& e) {
     json statics = json::object();
     for (auto& name : Statics::names()) statics[name] = json::parse(Statics::jsonValue(name));
     root["statics"] = statics;
+    json services = json::object();
+    for (auto& [name, path] : e.services.paths()) services[name] = path;
+    root["services"] = services;
     json settings = json::object();
     for (auto& [k, v] : e.settings.all()) settings[k] = v;
     root["settings"] = settings;

@@ -12,7 +12,6 @@
 
 namespace td {
 
-bool BedRoomSleepingScene::isSleepingScenePlayed = false;
 
 namespace {
 

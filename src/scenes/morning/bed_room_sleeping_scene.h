@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "interaction/drag_drop_scene.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
@@ -16,7 +17,7 @@ public:
     void OnTouchBegin() override;
 
     // Set once the child is awake; the bedroom reads it to know the day has begun.
-    static bool isSleepingScenePlayed;
+    static inline Static<bool> isSleepingScenePlayed{"BedRoomSleepingScene.isSleepingScenePlayed"};
 
     // Set with the scene.
     std::vector<ObjRef> arrayOfCharacters;

@@ -10,10 +10,6 @@
 
 namespace td {
 
-bool WashroomScene::isToiletDone = false;
-bool WashroomScene::isFacewashDone = false;
-bool WashroomScene::isBathDone = false;
-bool WashroomScene::isBathSceneCompleted = false;
 
 namespace {
 
