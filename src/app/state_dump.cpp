@@ -30,6 +30,10 @@ json fieldValue(const FieldDesc& f) {
         case FieldKind::Object: return objPath(*static_cast<ObjRef*>(f.ptr));
         case FieldKind::Clip: return static_cast<AudioClip*>(f.ptr)->path;
         case FieldKind::Sprite: return static_cast<SpriteAsset*>(f.ptr)->path;
+        case FieldKind::Hint: {
+            auto& h = *static_cast<HintPath*>(f.ptr);
+            return {{"from", vec(h.from)}, {"angle", h.angle}, {"to", vec(h.to)}, {"loop", h.loop}};
+        }
         case FieldKind::IntList: return *static_cast<std::vector<int>*>(f.ptr);
         case FieldKind::FloatList: return *static_cast<std::vector<float>*>(f.ptr);
         case FieldKind::StringList: return *static_cast<std::vector<std::string>*>(f.ptr);
