@@ -15,7 +15,7 @@ void DragPractice::bind(Fields& f) {
 }
 
 void DragPractice::start() {
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     if (Object* b = nextButton.get()) b->setActive(false);
     if (Object* a = apple.get()) tween::scale(*a, 1.08f, 0.6f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
     pointAtNextTask();

@@ -2,11 +2,11 @@
 // with the sponge. Content authors and QA use it to try the cycle on its own, and the kit's
 // tests drive it.
 #pragma once
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 
 namespace td {
 
-class DragPractice : public DragDropScene {
+class DragPractice : public LegacyDragDropScene {
 public:
     TD_SCRIPT(DragPractice)
     void bind(Fields& f) override;

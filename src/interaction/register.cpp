@@ -7,6 +7,10 @@ namespace td {
 
 void registerInteraction() {
     registerScript<EnableDisableItems>();
+    registerScript<Draggable>();
+    registerScript<DropTarget>();
+    registerScript<RubArea>();
+    registerScript<TapTarget>();
     registerScript<DragPractice>();
 }
 

@@ -45,6 +45,7 @@ struct FieldDesc {
     void* ptr;
     bool optional = false;  // optional fields keep their initial value when the file omits them
     bool state = false;     // kept by the game and shown in the state dump; never set by a file
+    std::vector<std::string> choices;  // a string field that takes only these words
 };
 
 struct MethodDesc {
@@ -76,6 +77,12 @@ public:
     // Marks the field declared last as optional.
     Fields& optional() {
         if (!fields_.empty()) fields_.back().optional = true;
+        return *this;
+    }
+
+    // Limits the string field declared last to a few words ("sprite", "collider").
+    Fields& oneOf(std::vector<std::string> words) {
+        if (!fields_.empty()) fields_.back().choices = std::move(words);
         return *this;
     }
 

@@ -4,12 +4,12 @@
 #pragma once
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 #include "platform/scene/statics.h"
 
 namespace td {
 
-class BedRoomSleepingScene : public DragDropScene {
+class BedRoomSleepingScene : public LegacyDragDropScene {
 public:
     TD_SCRIPT(BedRoomSleepingScene)
     void bind(Fields& f) override;

@@ -49,7 +49,7 @@ ObjRef entry(const std::vector<ObjRef>& list, int i) {
 }
 bool colliderHit(const ObjRef& area, Vec3 point) {
     Object* o = area.get();
-    return o && DragDropScene::contains(*o, point, Bounds::Collider);
+    return o && LegacyDragDropScene::contains(*o, point, Bounds::Collider);
 }
 
 // Start and end of the swing a garment makes when its carousel moves on (local space).
@@ -283,7 +283,7 @@ void BedroomScene::bind(Fields& f) {
 }
 
 void BedroomScene::start() {
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     engine().services.provide(*this);
     BedRoomSleepingScene::isSleepingScenePlayed = true;
     setUpWardrobe();

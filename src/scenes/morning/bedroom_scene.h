@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 #include "platform/tween/tween.h"
 #include "platform/scene/statics.h"
 
@@ -19,7 +19,7 @@ class CharacterFrontManager;
 enum class Garment { Shirt = 0, Tie = 1, Pent = 2, Shocks = 3, Shoes = 4 };
 inline constexpr int kGarmentKinds = 5;
 
-class WardrobeScene : public DragDropScene {
+class WardrobeScene : public LegacyDragDropScene {
 public:
     // --- set with the scene ------------------------------------------------------------------
     std::vector<ObjRef> arrayOfCharacterFront, arrayOfCharacterSide;

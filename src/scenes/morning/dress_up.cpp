@@ -24,7 +24,7 @@ void DressUp::start() {
     WashroomScene::isBathSceneCompleted = true;
     isBagPackDone = true;
     BedRoomSleepingScene::isSleepingScenePlayed = true;
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     setUpWardrobe();
     if (Object* front = currentCharacterFront.get()) front->setActive(true);
     if (Object* side = currentCharacterSide.get()) side->setActive(false);

@@ -65,7 +65,7 @@ void FacewashScene::bind(Fields& f) {
 }
 
 void FacewashScene::start() {
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     const size_t n = static_cast<size_t>(std::max(0, CharacterSelectionScene::selectedCharacterNumber.value()));
     currentCharacter = at(arrayOfCharacters, n);
     if (Object* c = currentCharacter.get()) {

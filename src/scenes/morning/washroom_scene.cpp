@@ -52,7 +52,7 @@ void WashroomScene::bind(Fields& f) {
 }
 
 void WashroomScene::start() {
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     const int n = CharacterSelectionScene::selectedCharacterNumber;
     CurrentCharacter = pick(arrayOfCharacters, n);
     currentCharacterWithoutCloth = pick(arrayOfCharactersWithoutClothes, n);

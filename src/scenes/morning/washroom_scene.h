@@ -4,12 +4,12 @@
 #pragma once
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 #include "platform/scene/statics.h"
 
 namespace td {
 
-class WashroomScene : public DragDropScene {
+class WashroomScene : public LegacyDragDropScene {
 public:
     TD_SCRIPT(WashroomScene)
     void bind(Fields& f) override;

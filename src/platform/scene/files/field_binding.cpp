@@ -1,5 +1,7 @@
 #include "platform/scene/files/field_binding.h"
 
+#include <algorithm>
+
 #include "platform/scene/files/click_binding.h"
 #include "platform/scene/object.h"
 #include "platform/scene/script.h"
@@ -89,7 +91,16 @@ struct Binder {
             case FieldKind::Int: into<int>(w, j, d.ptr); break;
             case FieldKind::Float: into<float>(w, j, d.ptr); break;
             case FieldKind::Bool: into<bool>(w, j, d.ptr); break;
-            case FieldKind::String: into<std::string>(w, j, d.ptr); break;
+            case FieldKind::String:
+                if (!d.choices.empty() && j.is_string() &&
+                    std::find(d.choices.begin(), d.choices.end(), j.get<std::string>()) == d.choices.end()) {
+                    std::string words;
+                    for (auto& c2 : d.choices) words += (words.empty() ? "\"" : ", \"") + c2 + "\"";
+                    c.error(w, "\"" + j.get<std::string>() + "\" is not one of " + words);
+                    break;
+                }
+                into<std::string>(w, j, d.ptr);
+                break;
             case FieldKind::Vec3: into<Vec3>(w, j, d.ptr); break;
             case FieldKind::Color: into<Color>(w, j, d.ptr); break;
             case FieldKind::Object: into<ObjRef>(w, j, d.ptr); break;
