@@ -1,10 +1,10 @@
 // The pick-up, drag and drop cycle, driven through the practice table.
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
 #include "interaction/drag_practice.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -15,17 +15,11 @@ protected:
         FlowTest::SetUp();
         start("DragPractice", "drag");
         app->advance(0.1f);
-        kit = engine().scenes.current()->find("Practice")->script<DragPractice>();
+        kit = script<DragPractice>("Practice");
         ASSERT_NE(kit, nullptr);
         apple = kit->apple.get();
         sponge = kit->sponge.get();
     }
-    bool played(const std::string& clip) {
-        for (auto& p : engine().audio.played())
-            if (p.clip == clip) return true;
-        return false;
-    }
-    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     DragPractice* kit = nullptr;
     Object* apple = nullptr;
@@ -48,7 +42,7 @@ TEST_F(DragKit, SnapBackRestoresPlaceOrdersShadowAndIdleTweensEveryTime) {
     for (int round = 0; round < 3; ++round) {
         run("down " + at(home) + "\nmove -3 0");
         ASSERT_TRUE(kit->selectedItem) << "round " << round;
-        EXPECT_TRUE(played("buttonClick"));
+        EXPECT_GT(played("buttonClick"), 0);
         EXPECT_EQ(apple->sprite->order, 105);
         EXPECT_EQ(shadow->sprite->order, 104);
         EXPECT_FALSE(shadow->activeSelf());
@@ -71,14 +65,12 @@ TEST_F(DragKit, TheDropPassesWhileMovingAndALaterLiftChangesNothing) {
     EXPECT_TRUE(kit->stop);
     EXPECT_FALSE(kit->hintShowing());
     EXPECT_TRUE(kit->appleInBasket);
-    bool cheered = false;  // clips count from the start of each script run
-    for (auto& p : engine().audio.played()) cheered |= p.clip.rfind("cheer_", 0) == 0;
-    EXPECT_TRUE(cheered);
+    EXPECT_TRUE(cheered()) << "clips count from the start of each script run";
     run("up\nwait 1.2");
     EXPECT_NEAR(apple->position().x, basket.x, 1e-3) << "the lift did not snap it back";
     EXPECT_FALSE(kit->stop);
     EXPECT_EQ(apple->sprite->order, 5);
-    EXPECT_TRUE(played("hitPSEffect"));
+    EXPECT_GT(played("hitPSEffect"), 0);
 }
 
 TEST_F(DragKit, ATouchDuringASuccessSequenceIsIgnoredToItsEnd) {
@@ -117,13 +109,13 @@ TEST_F(DragKit, RubbingGrowsByAStepPerTickAndTheLastTaskRevealsTheButton) {
     EXPECT_NEAR(kit->scrubProgress, 0.31f, 0.015f);
     run("up");
     EXPECT_FALSE(kit->starClean);
-    EXPECT_FALSE(engine().scenes.current()->find("Canvas/nextButton")->activeSelf());
+    EXPECT_FALSE(find("Canvas/nextButton")->activeSelf());
 
     run("down " + at(sponge->position()) + "\nmove " + at(star) + "\nwait 1.2");
     EXPECT_TRUE(kit->starClean);
     EXPECT_FLOAT_EQ(kit->scrubBar->image->fillAmount, 1.0f);
     run("up\nwait 0.6\ndown " + at(apple->position()) + "\nmove " + at(kit->basket->position()) + "\nup\nwait 1.5");
-    EXPECT_TRUE(engine().scenes.current()->find("Canvas/nextButton")->activeSelf());
+    EXPECT_TRUE(find("Canvas/nextButton")->activeSelf());
 }
 
 }  // namespace
