@@ -39,9 +39,9 @@ protected:
     std::string scene() { return engine().scenes.currentName(); }
     // Ticks until the running scene is `name`; returns the ticks taken, or -1.
     int ticksUntilScene(const std::string& name, int limit = 600);
-    // Times `clip` was played since the last script began.
+    // Times `clip` was played since the last script began (or drive.forgetPlayed()).
     int played(const std::string& clip) { return drive.played(clip); }
-    // Whether a cheer-up ("cheer_...") was played since the last script began.
+    // Whether a cheer-up ("cheer_...") was played since then.
     bool cheered();
     // Times the scene was loaded in this run.
     int loads(const std::string& name);
