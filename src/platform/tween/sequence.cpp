@@ -84,8 +84,7 @@ bool SequenceOps::run(SequenceState& s, float dt, float udt, float& used) {
         return false;
     }
     float rest = 1;  // of the slice, not yet taken by the groups that ended in it
-    bool loopStartedHere = false;
-    float restAtLoopStart = 1;
+    float restAtLastLoop = 1;
     for (int n = 0; n < kMaxGroupsPerStep; ++n) {
         if (s.cursor >= s.steps.size()) {
             if (s.loops >= 0 && s.loop + 1 >= s.loops) {
@@ -93,13 +92,12 @@ bool SequenceOps::run(SequenceState& s, float dt, float udt, float& used) {
                 end(s, true);
                 return true;
             }
-            // A loop that took no time at all: one loop per tick, as an empty endless tween does.
-            const bool instant = loopStartedHere && rest >= restAtLoopStart;
             ++s.loop;
             rewind(s);
-            if (instant || s.steps.empty()) return false;
-            loopStartedHere = true;
-            restAtLoopStart = rest;
+            // No time taken since the step began or since the last loop: the next loop waits for
+            // the next step, so a loop of no length plays once a step, as an empty tween does.
+            if (rest >= restAtLastLoop) return false;
+            restAtLastLoop = rest;
         }
         // A group: the step at the cursor and those joined to it, all started together.
         const size_t begin = s.cursor;
@@ -291,9 +289,21 @@ void SequenceOps::kill(SequenceState& s, bool complete) {
     else killTree(s);  // a nested one stopped from outside ends its parents too
 }
 
+// Whether `s` can never finish: its owner is gone, or a step it has still to play was stopped.
+bool SequenceOps::broken(const SequenceState& s) {
+    if (ownerGone(s)) return true;
+    for (size_t i = s.cursor; i < s.steps.size(); ++i) {
+        const SequenceStep& st = s.steps[i];
+        if (cut(st)) return true;
+        if (st.kind == SequenceStep::Kind::Nested && !st.done)
+            if (const SequenceState* c = st.nested.state(); c && !c->dead && broken(*c)) return true;
+    }
+    return false;
+}
+
 void SequenceOps::dropOrphans(TweenManager& m) {
     for (SequenceState* s : all(m))
-        if (!s->dead && s->holder.empty() && ownerGone(*s)) killQuiet(*s);
+        if (!s->dead && s->holder.empty() && broken(*s)) killQuiet(*s);
 }
 
 void SequenceOps::clear(TweenManager& m) {

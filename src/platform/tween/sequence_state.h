@@ -52,7 +52,7 @@ struct SequenceOps {
     static void update(SequenceState& s, float dt, float unscaledDt);
     // Kills, quietly, the whole sequence that `s` is a part of.
     static void killTree(SequenceState& s);
-    // Ends the sequences of `m` whose owner has gone.
+    // Ends the sequences of `m` whose owner, or the object of a step still to come, has gone.
     static void dropOrphans(TweenManager& m);
     // Drops every sequence of `m` without calls (its scene is going).
     static void clear(TweenManager& m);
@@ -67,6 +67,7 @@ private:
     static StepEnd stepTween(const TweenRef& ref, float dt, float udt, float& used);
     static StepEnd stepNested(const Sequence& h, float dt, float udt, float& used);
     static bool cut(const SequenceStep& st);
+    static bool broken(const SequenceState& s);
     static void rewind(SequenceState& s);
     static void release(SequenceState& s);
     static void end(SequenceState& s, bool completed);

@@ -104,8 +104,8 @@ public:
     void clear();
     size_t count() const;          // live tweens, those held by sequences included
     size_t sequenceCount() const;  // live sequences, nested ones included
-    // Ends the sequences whose owner has gone, at once (the scene calls it after destroying
-    // objects, so their busy tokens go in the same tick).
+    // Ends, at once, the sequences whose owner or the object of a step still to come has gone
+    // (the scene calls it after destroying objects, so their busy tokens go in the same tick).
     void dropOrphans();
 
     // All tweens of one target.
