@@ -236,6 +236,11 @@ void DragDropScene::release() {
 
 void DragDropScene::finish() { finished_ = busy(); }
 
+Sequence DragDropScene::lockDuring(Sequence s) {
+    lock_.holdDuring(s);
+    return s;
+}
+
 void DragDropScene::revealNextButton() {
     if (Object* b = nextButton.get()) b->setActive(true);
 }

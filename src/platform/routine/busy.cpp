@@ -6,6 +6,26 @@
 
 namespace td {
 
+struct BusyState {
+    int count = 0;
+    bool* mirror = nullptr;
+    void change(int by) {
+        count += by;
+        if (mirror) *mirror = count > 0;
+    }
+};
+
+Busy::Busy() : count_(std::make_shared<BusyState>()) {}
+Busy::~Busy() = default;  // tokens hold the state weakly: once the lock goes, they release nothing
+
+bool Busy::held() const { return count_->count > 0; }
+int Busy::count() const { return count_->count; }
+
+void Busy::mirrorInto(bool* flag) {
+    count_->mirror = flag;
+    count_->change(0);
+}
+
 Busy::Token& Busy::Token::operator=(Token&& o) noexcept {
     if (this != &o) {
         release();
@@ -15,12 +35,12 @@ Busy::Token& Busy::Token::operator=(Token&& o) noexcept {
 }
 
 void Busy::Token::release() {
-    if (auto c = count_.lock()) --*c;
+    if (auto c = count_.lock()) c->change(-1);
     count_.reset();
 }
 
 Busy::Token Busy::hold() {
-    ++*count_;
+    count_->change(1);
     return Token(count_);
 }
 

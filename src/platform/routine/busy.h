@@ -14,6 +14,7 @@
 namespace td {
 
 class Sequence;
+struct BusyState;
 
 class Busy {
 public:
@@ -30,12 +31,13 @@ public:
         bool holding() const { return !count_.expired(); }
 
     private:
-        explicit Token(const std::shared_ptr<int>& count) : count_(count) {}
-        std::weak_ptr<int> count_;
+        explicit Token(const std::shared_ptr<BusyState>& count) : count_(count) {}
+        std::weak_ptr<BusyState> count_;
         friend class Busy;
     };
 
-    Busy() : count_(std::make_shared<int>(0)) {}
+    Busy();
+    ~Busy();
     // One lock per owner: a copy would share or split the count, and both are wrong.
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
@@ -43,11 +45,13 @@ public:
     [[nodiscard]] Token hold();
     // Held until `sequence` ends, is killed or its owner goes; nothing when it is no longer active.
     void holdDuring(const Sequence& sequence);
-    bool held() const { return *count_ > 0; }
-    int count() const { return *count_; }
+    bool held() const;
+    int count() const;
+    // Kept equal to held() at every change, for a flag the state dump shows by name.
+    void mirrorInto(bool* flag);
 
 private:
-    std::shared_ptr<int> count_;
+    std::shared_ptr<BusyState> count_;
 };
 
 }  // namespace td
