@@ -301,8 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/case.json: A: prefab: unknown prefab \"ghost\""},
         BrokenCase{"unknown_layer", R"({"objects": [{"name": "A", "sprite": {"layer": "Top"}}]})",
                    "scenes/case.json: A: sprite.layer: unknown sorting layer \"Top\""},
-        BrokenCase{"unknown_enum", R"({"objects": [{"name": "A", "collider": {"shape": "circle"}}]})",
-                   "scenes/case.json: A: collider.shape: unknown value \"circle\" (expected one of box, polygon)"},
+        BrokenCase{"unknown_enum", R"({"objects": [{"name": "A", "collider": {"shape": "oval"}}]})",
+                   "scenes/case.json: A: collider.shape: unknown value \"oval\" (expected one of box, polygon, circle)"},
         BrokenCase{"override_breaks_prefab", R"({"objects": [{"prefab": "badge", "children": [{"name": "Label", "txt": {}}]}]})",
                    "scenes/case.json: Badge/Label: txt: unknown key"}),
     [](const auto& info) { return std::string(info.param.what); });
