@@ -1,5 +1,5 @@
 // The toilet on the game's own scene: tummy presses, the tissue sheets and the bin, the flush
-// handle on its spring.
+// handle on its sprung hinge.
 #include <gtest/gtest.h>
 
 #include "flow_fixture.h"
@@ -23,6 +23,8 @@ protected:
         toilet = engine().scenes.current()->find("ToiletScene")->script<ToiletScene>();
         ASSERT_NE(toilet, nullptr);
         lever = toilet->leverHandle.get();
+        ASSERT_TRUE(lever && lever->joint);
+        leverRest = lever->eulerAngles().z;
         previous = log::setSink([this](log::Level, std::string_view m) { lines.emplace_back(m); });
     }
     void TearDown() override {
@@ -34,6 +36,10 @@ protected:
         EXPECT_TRUE(collider ? o->colliderBounds(r) : o->spriteBounds(r));
         return r.center();
     }
+    // The handle's hinge and its travel in world degrees, as its joint has them.
+    Vec3 hinge() const { return Vec3(lever->worldMatrix().apply(lever->joint->anchor), 0); }
+    float minAngle() const { return leverRest + lever->joint->lower; }
+    float maxAngle() const { return leverRest + lever->joint->upper; }
     Vec2 tummy() { return centre(toilet->CharacterTummy, true); }
     Vec2 bottom() { return centre(toilet->CharacterEndPoint, true); }
     Vec2 roll() { return centre(toilet->TissuePaperRoll, false); }
@@ -56,6 +62,7 @@ protected:
 
     ToiletScene* toilet = nullptr;
     Object* lever = nullptr;
+    float leverRest = 0;
     std::vector<std::string> lines;
     log::Sink previous;
 };
@@ -147,7 +154,7 @@ TEST_P(ToiletLever, TheHandleFlushesOnlyWhenPushedFarEnoughAfterTheThirdSheet) {
     Vec3 rest = lever->position();
     Vec3 knob = rest;
     // Down and in along the handle's arc, so the knob goes where the finger says.
-    Vec3 hinge = lever->script<LeverSpring>()->hinge;
+    Vec3 hinge = this->hinge();
     float r = Vec3::distance(rest, hinge);
     float a0 = std::atan2(hinge.y - rest.y, hinge.x - rest.x);
     float da = 2 * std::asin(std::min(1.0f, c.pull / (2 * r)));
@@ -171,14 +178,14 @@ INSTANTIATE_TEST_SUITE_P(Toilet, ToiletLever,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Toilet, TheHandleStaysOnItsHingeAndInsideItsTravelWhereverTheFingerGoes) {
-    Vec3 hinge = lever->script<LeverSpring>()->hinge;
+    Vec3 hinge = this->hinge();
     float r = Vec3::distance(lever->position(), hinge);
     run("down " + at(lever->position()) + "\nmove -8 -4\nwait 0.1");
     EXPECT_NEAR(Vec3::distance(lever->position(), hinge), r, 1e-3);
-    EXPECT_LE(lever->eulerAngles().z, lever->script<LeverSpring>()->maxAngle + 1e-3f);
+    EXPECT_LE(lever->eulerAngles().z, maxAngle() + 1e-3f);
     run("move 0 5\nwait 0.1");
     EXPECT_NEAR(Vec3::distance(lever->position(), hinge), r, 1e-3);
-    EXPECT_GE(lever->eulerAngles().z, lever->script<LeverSpring>()->minAngle - 1e-3f);
+    EXPECT_GE(lever->eulerAngles().z, minAngle() - 1e-3f);
     run("up");
 }
 

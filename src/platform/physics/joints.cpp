@@ -1,5 +1,6 @@
 // Box2D joints made from the objects' Joint parts and kept in line with them, and the spring
 // that Box2D's hinges lack.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -44,6 +45,8 @@ void applyDistance(const Joint& j, b2DistanceJoint& d) {
     d.SetStiffness(stiffness);
     d.SetDamping(damping);
 }
+
+constexpr float kLimitTolerance = 1e-5f;  // radians
 
 }  // namespace
 
@@ -202,6 +205,31 @@ void PhysicsWorld::Impl::applySprings(float dt) {
         const float torque = inertia * (next - speed) / dt;
         b.ApplyTorque(torque, true);
         a.ApplyTorque(-torque, true);
+    }
+}
+
+void PhysicsWorld::Impl::holdLimits() {
+    for (auto& jr : joints) {
+        if (!jr->joint || jr->joint->GetType() != e_revoluteJoint) continue;
+        auto* r = static_cast<b2RevoluteJoint*>(jr->joint);
+        b2Body& a = *r->GetBodyA();
+        b2Body& b = *r->GetBodyB();
+        if (!r->IsLimitEnabled() || a.GetType() == b2_dynamicBody || b.GetType() != b2_dynamicBody || !b.IsEnabled()) continue;
+        // Box2D lets a hard-pulled hinge sink a little past its limit (up to two degrees). One that
+        // turns in a fixed frame (a lever, a see-saw) is put back on it, so its travel holds exactly.
+        const float angle = r->GetJointAngle();
+        const float limit = std::clamp(angle, r->GetLowerLimit(), r->GetUpperLimit());
+        if (std::fabs(angle - limit) <= kLimitTolerance) continue;
+        const float turn = limit - angle;
+        const b2Rot rot(turn);
+        const b2Vec2 hinge = r->GetAnchorA();
+        b.SetTransform(hinge + b2Mul(rot, b.GetPosition() - hinge), b.GetAngle() + turn);
+        // What was still turning it outwards is taken away: it now turns with the frame.
+        const float outwards = (b.GetAngularVelocity() - a.GetAngularVelocity()) * (angle - limit);
+        if (outwards > 0) {
+            b.SetAngularVelocity(a.GetAngularVelocity());
+            b.SetLinearVelocity(a.GetLinearVelocityFromWorldPoint(b.GetWorldCenter()));
+        }
     }
 }
 

@@ -41,6 +41,7 @@ void PhysicsWorld::step(Object& root, float dt) {
     w.applyMoves(dt);
     w.applySprings(dt);
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
+    w.holdLimits();
     w.finishMoves();
     w.writeBack();
     w.reportContacts();

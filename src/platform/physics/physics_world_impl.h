@@ -84,6 +84,7 @@ struct PhysicsWorld::Impl : b2DestructionListener {
     JointRuntime* findJoint(const Object& o);
     void syncJoints();
     void applySprings(float dt);
+    void holdLimits();  // after the step
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}
 

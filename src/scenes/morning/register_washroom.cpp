@@ -9,7 +9,6 @@ namespace td {
 void registerWashroom() {
     registerScript<WashroomScene>("WashroomScene");
     registerScript<ToiletScene>("ToiletScene");
-    registerScript<LeverSpring>("LeverSpring");
     Statics::add("WashroomScene.isToiletDone", &WashroomScene::isToiletDone);
     Statics::add("WashroomScene.isFacewashDone", &WashroomScene::isFacewashDone);
     Statics::add("WashroomScene.isBathDone", &WashroomScene::isBathDone);
