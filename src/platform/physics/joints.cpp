@@ -214,7 +214,9 @@ void PhysicsWorld::Impl::holdLimits() {
         auto* r = static_cast<b2RevoluteJoint*>(jr->joint);
         b2Body& a = *r->GetBodyA();
         b2Body& b = *r->GetBodyB();
-        if (!r->IsLimitEnabled() || a.GetType() == b2_dynamicBody || b.GetType() != b2_dynamicBody || !b.IsEnabled()) continue;
+        if (!r->IsLimitEnabled() || a.GetType() == b2_dynamicBody || b.GetType() != b2_dynamicBody || !a.IsEnabled() ||
+            !b.IsEnabled())
+            continue;
         // Box2D lets a hard-pulled hinge sink a little past its limit (up to two degrees). One that
         // turns in a fixed frame (a lever, a see-saw) is put back on it, so its travel holds exactly.
         const float angle = r->GetJointAngle();
