@@ -31,6 +31,10 @@ json fieldValue(const FieldDesc& f) {
         case FieldKind::Object: return objPath(*static_cast<ObjRef*>(f.ptr));
         case FieldKind::Clip: return static_cast<AudioClip*>(f.ptr)->path;
         case FieldKind::Sprite: return static_cast<SpriteAsset*>(f.ptr)->path;
+        case FieldKind::Hint: {
+            auto& h = *static_cast<HintPath*>(f.ptr);
+            return {{"from", vec(h.from)}, {"angle", h.angle}, {"to", vec(h.to)}, {"loop", h.loop}};
+        }
         case FieldKind::IntList: return *static_cast<std::vector<int>*>(f.ptr);
         case FieldKind::FloatList: return *static_cast<std::vector<float>*>(f.ptr);
         case FieldKind::StringList: return *static_cast<std::vector<std::string>*>(f.ptr);
@@ -121,6 +125,9 @@ std::string dumpState(Engine& e) {
     json statics = json::object();
     for (auto& name : Statics::names()) statics[name] = json::parse(Statics::jsonValue(name));
     root["statics"] = statics;
+    json services = json::object();
+    for (auto& [name, path] : e.services.paths()) services[name] = path;
+    root["services"] = services;
     json settings = json::object();
     for (auto& [k, v] : e.settings.all()) settings[k] = v;
     root["settings"] = settings;

@@ -5,11 +5,6 @@
 
 namespace td {
 
-int CharacterManager::selectedShirtNumber = -1;
-int CharacterManager::selectedTieNumber = -1;
-int CharacterManager::selectedShortNumber = -1;
-int CharacterManager::selectedShokesNumber = -1;
-int CharacterManager::selectedShoesNumber = -1;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/script.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
@@ -11,11 +12,11 @@ namespace td {
 class CharacterManager : public Script {
 public:
     TD_SCRIPT(CharacterManager)
-    static int selectedShirtNumber;
-    static int selectedTieNumber;
-    static int selectedShortNumber;   // shorts or skirt
-    static int selectedShokesNumber;  // socks
-    static int selectedShoesNumber;
+    static inline Static<int> selectedShirtNumber{"CharacterManager.selectedShirtNumber", -1};
+    static inline Static<int> selectedTieNumber{"CharacterManager.selectedTieNumber", -1};
+    static inline Static<int> selectedShortNumber{"CharacterManager.selectedShortNumber", -1};   // shorts or skirt
+    static inline Static<int> selectedShokesNumber{"CharacterManager.selectedShokesNumber", -1};  // socks
+    static inline Static<int> selectedShoesNumber{"CharacterManager.selectedShoesNumber", -1};
 };
 
 // The slots every dressed view shares; views differ in which slots they have.

@@ -14,7 +14,6 @@
 
 namespace td {
 
-int CharacterSelectionScene::selectedCharacterNumber = 0;
 
 namespace {
 constexpr int kIntroLine = 4;

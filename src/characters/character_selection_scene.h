@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/script.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
@@ -21,7 +22,7 @@ public:
     // The chosen child waves and the kept music comes back, quietly.
     void ResetBgMusic();
 
-    static int selectedCharacterNumber;  // 0..3
+    static inline Static<int> selectedCharacterNumber{"CharacterSelectionScene.selectedCharacterNumber"};  // 0..3
 
     std::vector<ObjRef> arrayOfCharacter;  // by character number; each waves on "CharacterFront_Waving"
     std::vector<ObjRef> arrayOfButtons;    // not interactable in the scene file

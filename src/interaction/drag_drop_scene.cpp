@@ -2,31 +2,60 @@
 
 #include "platform/anim/particles.h"
 #include "platform/engine.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/ui.h"
+#include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
-#include "services/sound_manager.h"
+#include "services/sound.h"
 
 namespace td {
 
-void DragDropScene::bindDragFields(Fields& f) {
-    f.field("indicator", indicator)
-        .field("nextButton", nextButton)
-        .field("hitPS", hitPS)
-        .optional()
-        .field("fireworkPS", fireworkPS)
-        .optional();
+namespace {
+template <class Part, class F> void eachPart(Object& o, F&& f) {
+    for (size_t i = 0; i < o.scripts().size(); ++i)
+        if (auto* p = dynamic_cast<Part*>(o.scripts()[i].get())) f(*p);
+}
+
+Object* firstCanvasUnder(Object& item) {
+    for (auto& c : item.children()) {
+        if (c->canvas) return c.get();
+        if (Object* deeper = firstCanvasUnder(*c)) return deeper;
+    }
+    return nullptr;
+}
+}  // namespace
+
+DragDropScene::DragDropScene() { lock_.mirrorInto(&drag_.stop); }
+
+void DragDropScene::bindKit(Fields& f) {
+    f.field("indicator", indicator).optional()
+        .field("nextButton", nextButton).optional()
+        .field("hitPS", hitPS).optional()
+        .field("fireworkPS", fireworkPS).optional();
+    f.field("myCamera", drag_.myCamera).state()
+        .field("location", drag_.location).state()
+        .field("selectedItem", drag_.selectedItem).state()
+        .field("stop", drag_.stop).state()
+        .field("previousPosition", drag_.previousPosition).state()
+        .field("offset", drag_.offset).state()
+        .field("curScreenPoint", drag_.curScreenPoint).state()
+        .field("curPosition", drag_.curPosition).state();
 }
 
 void DragDropScene::start() {
-    if (Scene* s = scene()) myCamera = s->mainCamera();
-}
-
-void DragDropScene::touch() {
-    const Input& in = engine().input;
-    if (in.touchDown()) OnTouchBegin();
-    else if (in.touchUp()) OnTouchEnded();
-    else if (in.touchHeld()) OnTouchMoved();
+    Scene* s = scene();
+    if (!s) return;
+    drag_.myCamera = s->mainCamera();
+    // The gameplay base names them so; a scene file may point elsewhere.
+    auto fallback = [s](ObjRef& ref, const char* path) {
+        if (!ref) ref = s->find(path);
+    };
+    fallback(indicator, "indicator");
+    fallback(nextButton, "Canvas/nextButton");
+    fallback(hitPS, "hitPS");
+    fallback(fireworkPS, "fireworkPS");
 }
 
 Vec3 DragDropScene::screenToWorld(Vec2 screen) const {
@@ -34,86 +63,194 @@ Vec3 DragDropScene::screenToWorld(Vec2 screen) const {
     return {w.x, w.y, 0};
 }
 
-void DragDropScene::OnTouchBegin() {
-    location = screenToWorld(engine().input.touchPosition());
-    location.z = 0;
-    if (stop) return;
-    if (Object* item = candidateAt(location)) pickUp(*item);
+Vec3 DragDropScene::fingerWorld() const { return screenToWorld(engine().input.touchPosition()); }
+
+// --- the touch dispatch: one step per tick ------------------------------------------------------
+void DragDropScene::touch() {
+    const Input& in = engine().input;
+    if (in.touchDown()) touchBegan();
+    else if (in.touchUp()) touchEnded();
+    else if (in.touchHeld()) touchMoved();
 }
 
-Object* DragDropScene::followFinger() {
-    Object* item = selectedItem.get();
-    if (!item) return nullptr;
+bool DragDropScene::answers(Script& part, Object& o) { return part.enabled && offers(o); }
+
+void DragDropScene::touchBegan() {
+    drag_.location = fingerWorld();
+    touchIgnored_ = uiObjectAt(engine(), engine().input.touchPosition()) != nullptr;
+    if (touchIgnored_ || drag_.stop) return;
+    Scene* s = scene();
+    if (!s) return;
+
+    // The first answering part under the finger, in the order of the scene file.
+    Object* hit = nullptr;
+    bool tap = false;
+    const Vec3 at = drag_.location;
+    s->forEachActive([&](Object& o) {
+        if (hit) return;
+        eachPart<Draggable>(o, [&](Draggable& d) {
+            if (!hit && answers(d, o) && drop::contains(o, at, d.hitBounds)) hit = &o;
+        });
+        eachPart<TapTarget>(o, [&](TapTarget& t) {
+            if (!hit && answers(t, o) && drop::contains(o, at, t.hitBounds)) {
+                hit = &o;
+                tap = true;
+            }
+        });
+    });
+    if (!hit) return;
+    if (!tap) {
+        pickUp(*hit);
+        return;
+    }
+    if (auto* t = hit->script<TapTarget>(); t && t->click) sound::click();
+    onTapped(*hit);
+}
+
+void DragDropScene::touchMoved() {
+    if (touchIgnored_) return;
+    Object* item = held();
+    if (!item) return;
+    Draggable* how = item->script<Draggable>();
     Vec2 p = engine().input.touchPosition();
-    curScreenPoint = {p.x, p.y, 0};
-    curPosition = screenToWorld(p) + offset;
-    item->setPosition(curPosition);
-    return item;
+    drag_.curScreenPoint = {p.x, p.y, 0};
+    drag_.curPosition = screenToWorld(p) + drag_.offset;
+    if (how) drag_.curPosition = how->confine(drag_.curPosition);
+    if (!how || how->follow) {
+        if (how && how->physicsMove) physics::movePosition(*item, drag_.curPosition.xy());
+        else item->setPosition(drag_.curPosition);
+    }
+    onDragged(*item);
+    if (held() == item && how) dropAndRub(*item, *how);
 }
 
-void DragDropScene::OnTouchMoved() {
-    Object* item = followFinger();
-    if (item && dropTest(*item)) successHandOff(*item);
+void DragDropScene::dropAndRub(Object& item, Draggable&) {
+    Scene* s = scene();
+    if (!s) return;
+    const Vec3 finger = fingerWorld();
+    Object* target = nullptr;
+    std::vector<RubArea*> rubbed;
+    s->forEachActive([&](Object& o) {
+        if (&o == &item) return;
+        eachPart<DropTarget>(o, [&](DropTarget& t) {
+            if (!target && answers(t, o) && t.takes(item) && accepts(item, o) && drop::passes(t.kind, item, o, t.point, finger))
+                target = &o;
+        });
+        eachPart<RubArea>(o, [&](RubArea& r) {
+            if (!r.full() && answers(r, o) && r.takes(item) && drop::passes(r.kind, item, o, r.point, finger)) rubbed.push_back(&r);
+        });
+    });
+    if (target) {
+        handOff();
+        onDroppedOn(item, *target);
+        return;
+    }
+    for (RubArea* area : rubbed) {
+        if (!area->loop.empty() && !sound::loopPlaying()) sound::loop(area->loop);
+        const bool nowFull = area->rub();
+        onRubbed(item, *area);
+        if (nowFull) onRubbedFull(item, *area);
+        if (held() != &item) return;  // the scene handed it off
+    }
 }
 
-void DragDropScene::OnTouchEnded() {
-    if (!selectedItem.get()) return;
-    snapBack();
+void DragDropScene::touchEnded() {
+    if (touchIgnored_) {
+        touchIgnored_ = false;
+        return;
+    }
+    if (Object* item = held()) onReleased(*item);
 }
 
-// --- the cycle -------------------------------------------------------------------------------
+// --- the cycle -----------------------------------------------------------------------------------
 void DragDropScene::pickUp(Object& item) {
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(sm->buttonClick);
-    selectedItem = &item;
-    previousPosition = item.position();
-    stop = true;
-    tween::pause(item);
-    raiseSorting(item, 100);
-    if (useCharacterLayer) setSortingLayerDeep(item, SortingLayer::Character);
+    if (held()) return;
+    sound::click();
+    drag_.selectedItem = &item;
+    drag_.previousPosition = item.position();
+    holding_ = busy();
+    Draggable* how = item.script<Draggable>();
+    if (!how || how->pauseTweens) tween::pause(item);
+    Raised r{&item, how ? how->raise : 100, how && how->characterLayer, {}};
+    raiseSorting(item, r.by);
+    if (r.layer) setSortingLayerDeep(item, SortingLayer::Character);
+    if (how && how->raiseCanvas)
+        if (Object* c = firstCanvasUnder(item)) {
+            c->canvas->order += r.by;
+            r.canvas = c;
+        }
+    raised_.push_back(r);
     if (Object* sh = shadowOf(item)) sh->setActive(false);
-    Vec3 p1, p2;
-    float angle = 0;
-    if (hintFor(item, p1, angle, p2)) showHint(p1, angle, p2);
+    if (how && how->hasHint()) showHint(how->hint);
     else hideHint();
-    Vec3 finger = screenToWorld(engine().input.touchPosition());
-    offset = item.position() - finger;
-    afterPickUp(item);
+    drag_.offset = item.position() - fingerWorld();
+    onPickedUp(item);
 }
 
-void DragDropScene::successHandOff(Object& item) {
-    ObjRef keep = &item;
-    selectedItem.reset();
+void DragDropScene::lower(Object& item) {
+    for (auto it = raised_.begin(); it != raised_.end(); ++it) {
+        if (it->item.get() != &item) continue;
+        raiseSorting(item, -it->by);
+        if (it->layer) setSortingLayerDeep(item, SortingLayer::Default);
+        if (Object* c = it->canvas.get(); c && c->canvas) c->canvas->order -= it->by;
+        raised_.erase(it);
+        break;
+    }
+    // Items that are gone need no lowering.
+    std::erase_if(raised_, [](const Raised& x) { return !x.item; });
+}
+
+void DragDropScene::letGo(Object& item) {
+    if (Object* sh = shadowOf(item)) sh->setActive(true);
+    sound::stopLoop();
+    hideHint();
+    lower(item);
+    drag_.selectedItem.reset();
+    holding_.release();
+}
+
+void DragDropScene::handOff() {
+    if (!held()) return;
+    drag_.selectedItem.reset();
+    holding_.release();
     hideHint();
     cheerUp();
-    if (Object* o = keep.get()) successSequence(*o);
 }
 
 void DragDropScene::snapBack() {
-    Object* item = selectedItem.get();
+    Object* item = held();
     if (!item) return;
-    if (Object* sh = shadowOf(*item)) sh->setActive(true);
-    if (SoundManager* sm = SoundManager::instance()) sm->StopLoop();
-    if (hideHintOnSnapBack) hideHint();
-    tween::restart(*item);
-    raiseSorting(*item, -100);
-    if (useCharacterLayer) setSortingLayerDeep(*item, SortingLayer::Default);
-    item->setPosition(previousPosition);
-    stop = false;
-    selectedItem.reset();
-    afterSnapBack(*item);
+    Draggable* how = item->script<Draggable>();
+    if (!how || how->pauseTweens) tween::restart(*item);
+    item->setPosition(drag_.previousPosition);
+    letGo(*item);
 }
 
-// --- hint, cheers, effects ---------------------------------------------------------------------
-void DragDropScene::showHint(Vec3 p1, float angle, Vec3 p2, float loopTime) {
+void DragDropScene::release() {
+    Object* item = held();
+    if (!item) return;
+    Draggable* how = item->script<Draggable>();
+    if (!how || how->pauseTweens) tween::play(*item);
+    letGo(*item);
+}
+
+void DragDropScene::finish() { finished_ = busy(); }
+
+void DragDropScene::revealNextButton() {
+    if (Object* b = nextButton.get()) b->setActive(true);
+}
+
+// --- hint, cheers, effects -------------------------------------------------------------------------
+void DragDropScene::showHint(const HintPath& hint) {
     Object* hand = indicator.get();
     if (!hand) return;
     tween::kill(*hand);
     hand->setActive(true);
-    hand->setPosition(p1);
-    hand->setEulerAngles({0, 0, angle});
+    hand->setPosition(hint.from);
+    hand->setEulerAngles({0, 0, hint.angle});
     hand->localScale = {1, 1, 1};
-    // Taps towards P2 and jumps back to P1 each loop; never back and forth.
-    tween::move(*hand, p2, loopTime).loops(-1, LoopType::Restart);
+    // Taps towards the target and jumps back each loop; never back and forth.
+    tween::move(*hand, hint.to, hint.loop).loops(-1, LoopType::Restart);
 }
 
 void DragDropScene::hideHint() {
@@ -128,80 +265,27 @@ bool DragDropScene::hintShowing() const {
     return hand && hand->activeSelf();
 }
 
-void DragDropScene::cheerUp() {
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayCheerUp();
-}
+void DragDropScene::cheerUp() { sound::cheer(); }
 
-void DragDropScene::hitEffect(const Object& item) {
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(sm->hitPSEffect);
+void DragDropScene::hitEffect(const Object& at) { hitEffect(at.position()); }
+
+void DragDropScene::hitEffect(Vec3 at) {
+    sound::hit();
     if (Object* ps = hitPS.get()) {
-        ps->setPosition(item.position());
+        ps->setPosition(at);
         particles::play(*ps);
     }
 }
 
 void DragDropScene::fireworkEffect() {
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(sm->hitPSEffect);
+    sound::hit();
     if (Object* ps = fireworkPS.get()) {
         ps->setPosition({0, 0, 0});
         particles::play(*ps);
     }
 }
 
-void DragDropScene::revealNextButton() {
-    if (Object* b = nextButton.get()) b->setActive(true);
-}
-
-// --- sorting and shadows -----------------------------------------------------------------------
-void DragDropScene::raiseSorting(Object& item, int delta) {
-    if (item.sprite) item.sprite->order += delta;
-    for (auto& c : item.children()) raiseSorting(*c, delta);
-}
-
-void DragDropScene::setSortingLayerDeep(Object& item, SortingLayer layer) {
-    if (item.sprite) item.sprite->layer = layer;
-    for (auto& c : item.children()) setSortingLayerDeep(*c, layer);
-}
-
-Object* DragDropScene::shadowOf(const Object& item) {
-    if (Object* s = item.child("shadow")) return s;
-    return item.child("Shadow");
-}
-
-// --- hit and drop tests --------------------------------------------------------------------------
-bool DragDropScene::contains(const Object& o, Vec3 point, Bounds bounds) {
-    if (!o.activeInHierarchy()) return false;
-    Rect r;
-    bool has = bounds == Bounds::Sprite ? o.spriteBounds(r) : o.colliderBounds(r);
-    return has && r.contains({point.x, point.y});
-}
-
-Object* DragDropScene::firstHit(const std::vector<ObjRef>& candidates, Vec3 point, Bounds bounds) {
-    for (const ObjRef& c : candidates)
-        if (Object* o = c.get(); o && contains(*o, point, bounds)) return o;
-    return nullptr;
-}
-
-bool DragDropScene::pivotInCollider(const Object& item, const Object& target) {
-    return contains(target, item.position(), Bounds::Collider);
-}
-
-bool DragDropScene::pivotInSprite(const Object& item, const Object& target) {
-    return contains(target, item.position(), Bounds::Sprite);
-}
-
-bool DragDropScene::overlap(const Object& item, const Object& target, Bounds targetBounds) {
-    Rect a, b;
-    if (!item.colliderBounds(a) && !item.spriteBounds(a)) return false;
-    bool has = targetBounds == Bounds::Sprite ? target.spriteBounds(b) : target.colliderBounds(b);
-    return has && target.activeInHierarchy() && a.overlaps(b);
-}
-
-bool DragDropScene::childPoint(const Object& /*item*/, const Object& child, const Object& target) {
-    return contains(target, child.position(), Bounds::Sprite);
-}
-
-// --- one finger only -----------------------------------------------------------------------------
+// --- one finger only -------------------------------------------------------------------------------
 void EnableDisableItems::bind(Fields& f) { f.field("disableMutliTouch", disableMutliTouch).optional(); }
 
 void EnableDisableItems::start() {

@@ -1,100 +1,131 @@
-// The pick-up, drag and drop cycle that nearly every gameplay scene runs. A scene script derives
-// from DragDropScene and says only what is its own: the candidates for the current state, the
-// drop test, the hint points and the success sequence. Everything else (the three touch steps,
-// pick-up, snap-back, the hint hand, cheers and effects) lives here once.
+// The touch, drag and drop cycle that every gameplay scene runs. The scene file declares what
+// can be touched (Draggable, DropTarget, RubArea, TapTarget on its objects); the scene script
+// derives from DragDropScene and holds only its rules: which parts answer in which state
+// (offers), what a tap, a drop or a rub does, and its success sequences. The kit runs the rest
+// once: the one touch step per tick, pick-up, follow-the-finger, the drop tests, rubbing,
+// snap-back, the hint hand, cheers, effects and the next button.
+//
+// The lock. `stop` is set while an item is held and while anything holds a busy token: a
+// sequence given to lockDuring(), a routine that keeps `auto t = busy();`, finish(). Tokens go
+// with their holders, so a sequence that ends, is killed or loses its object unlocks the scene.
+//
+// A touch that goes down on the UI (a button, a pop-up) never reaches the world behind it, nor do
+// its moves and its lift.
 #pragma once
 #include <vector>
 
+#include "interaction/busy_lock.h"
+#include "interaction/drop_tests.h"
+#include "interaction/parts.h"
 #include "platform/core/math.h"
-#include "platform/scene/components.h"
 #include "platform/scene/script.h"
 
 namespace td {
 
-// Which rectangle of an item or target a hit or drop test uses.
-enum class Bounds { Sprite, Collider };
-
 class DragDropScene : public Script {
 public:
-    // --- drag state --------------------------------------------------------------------------
-    ObjRef myCamera;
-    Vec3 location;
-    ObjRef selectedItem;
-    bool stop = false;
-    Vec3 previousPosition;
-    Vec3 offset;
-    Vec3 curScreenPoint;
-    Vec3 curPosition;
+    // The drag state, by the names scene descriptions use; the kit alone changes it.
+    struct DragState {
+        ObjRef myCamera;
+        Vec3 location;         // world point of the last touch-down, z = 0
+        ObjRef selectedItem;   // the held item
+        bool stop = false;     // no new touch is taken
+        Vec3 previousPosition; // where the held item was picked up: its way home
+        Vec3 offset;           // item position minus the finger's world point at pick-up
+        Vec3 curScreenPoint;
+        Vec3 curPosition;
+    };
+    const DragState& drag() const { return drag_; }
+    Object* held() const { return drag_.selectedItem.get(); }
 
-    // --- the scene's shared objects (set with the scene) --------------------------------------
+    // The scene's shared objects; a scene on the "gameplay" base finds them by their names.
     ObjRef indicator;
     ObjRef nextButton;
     ObjRef hitPS;
     ObjRef fireworkPS;
 
     void start() override;
-    // One touch step per tick: begin, else end, else move.
-    void touch() override;
+    void touch() final;
 
-    virtual void OnTouchBegin();
-    virtual void OnTouchMoved();
-    virtual void OnTouchEnded();
-
-    // --- the shared pieces scene scripts call ------------------------------------------------
-    // The first of `candidates` whose bounds hold `point` (x and y only), or null.
-    static Object* firstHit(const std::vector<ObjRef>& candidates, Vec3 point, Bounds bounds);
-    static bool contains(const Object& o, Vec3 point, Bounds bounds);
-
-    void pickUp(Object& item);
-    // The first half of every touch-move step: the held item follows the finger, keeping the
-    // point where it was grabbed. Returns the item, or null when nothing is held.
-    Object* followFinger();
-    void successHandOff(Object& item);
-    void snapBack();
-
-    void showHint(Vec3 p1, float angle, Vec3 p2, float loopTime = 0.5f);
-    void hideHint();
-    bool hintShowing() const;
-    // A scene with cheers of its own plays those instead of the sound service's.
-    virtual void cheerUp();
-    void hitEffect(const Object& item);
-    void fireworkEffect();
+    // --- what scene scripts call -------------------------------------------------------------
+    BusyToken busy() { return lock_.hold(); }
+    // Takes no touch for good: the scene is done and only its buttons answer.
+    void finish();
     void revealNextButton();
 
-    // Every sprite of the item and its descendants, shadows included.
-    static void raiseSorting(Object& item, int delta);
-    static void setSortingLayerDeep(Object& item, SortingLayer layer);
-    static Object* shadowOf(const Object& item);  // child "shadow" or "Shadow"
+    // Picks the item up under the finger (a tap that turns into a drag, a sheet torn off a roll).
+    void pickUp(Object& item);
+    // Lets the held item go without a snap-back: the success hand-off (hint hidden, cheer-up).
+    void handOff();
+    // Puts the held item home at once: shadow back, loop stopped, idle tweens restarted.
+    void snapBack();
+    // Lets go of the held item where it is, with its sortings and shadow back (a sheet falling to
+    // the floor, a lever swinging home).
+    void release();
+    // Undoes what the pick-up did to an item's drawing (sorting raise, layer, canvas), at the point
+    // a success sequence names. Snap-back and release do it themselves; a second call does nothing.
+    void lower(Object& item);
 
-    // Drop tests.
-    static bool pivotInCollider(const Object& item, const Object& target);
-    static bool pivotInSprite(const Object& item, const Object& target);
-    static bool overlap(const Object& item, const Object& target, Bounds targetBounds = Bounds::Collider);
-    static bool childPoint(const Object& item, const Object& child, const Object& target);
+    void showHint(const HintPath& hint);
+    void hideHint();
+    bool hintShowing() const;
+
+    // A scene with cheers of its own plays those instead of the sound service's.
+    virtual void cheerUp();
+    void hitEffect(const Object& at);
+    void hitEffect(Vec3 at);
+    void fireworkEffect();
 
     Vec3 screenToWorld(Vec2 screen) const;
+    Vec3 fingerWorld() const;
 
 protected:
-    void bindDragFields(Fields& f);
+    // Scenes call this first in their bind().
+    void bindKit(Fields& f);
 
-    // --- hooks -------------------------------------------------------------------------------
-    // The item under `location` that may be picked up now, or null. Tap-only objects are handled
-    // here too: run the tap action and return null.
-    virtual Object* candidateAt(Vec3 /*point*/) { return nullptr; }
-    // Where the hint points while `item` is held; false hides the hint instead.
-    virtual bool hintFor(const Object& /*item*/, Vec3& /*p1*/, float& /*angle*/, Vec3& /*p2*/) { return false; }
-    // Checked every move tick while an item is held.
-    virtual bool dropTest(Object& /*item*/) { return false; }
-    // Runs after the hand-off (hint hidden, cheer played). The sequence must clear `stop`.
-    virtual void successSequence(Object& /*item*/) {}
-    // Extra work a scene adds to a pick-up or a snap-back.
-    virtual void afterPickUp(Object& /*item*/) {}
-    virtual void afterSnapBack(Object& /*item*/) {}
+    // --- events and rules, all optional ------------------------------------------------------
+    // Whether the part on `object` answers now: the scene's state rules ("the soap until the face
+    // is lathered"). Parts that are disabled or on inactive objects never answer.
+    virtual bool offers(Object& /*object*/) { return true; }
+    virtual void onTapped(Object& /*target*/) {}
+    virtual void onPickedUp(Object& /*item*/) {}
+    // Every move tick while the item is held, after it followed the finger.
+    virtual void onDragged(Object& /*item*/) {}
+    // Beyond the target's own list: only the object's own outline, say.
+    virtual bool accepts(Object& /*item*/, Object& /*target*/) { return true; }
+    // The first tick a drop test passes. The kit has handed the item off (not held any more, hint
+    // hidden, cheer-up played); the scene runs its success sequence.
+    virtual void onDroppedOn(Object& /*item*/, Object& /*target*/) {}
+    // Each tick of rubbing contact, after the area's progress grew; then once when it is full.
+    // The item stays held until the scene hands it off.
+    virtual void onRubbed(Object& /*item*/, RubArea& /*area*/) {}
+    virtual void onRubbedFull(Object& /*item*/, RubArea& /*area*/) {}
+    // The finger lifted while the item was held anywhere but on a target.
+    virtual void onReleased(Object& /*item*/) { snapBack(); }
 
-    // Bedroom and dress-up move held sprites onto the character layer.
-    bool useCharacterLayer = false;
-    // Scenes that keep the hint up after a drag say so.
-    bool hideHintOnSnapBack = true;
+private:
+    void touchBegan();
+    void touchMoved();
+    void touchEnded();
+    bool answers(Script& part, Object& o);
+    void letGo(Object& item);
+    void dropAndRub(Object& item, Draggable& how);
+
+    struct Raised {
+        ObjRef item;
+        int by = 0;
+        bool layer = false;
+        ObjRef canvas;
+    };
+    DragState drag_;
+    BusyLock lock_;
+    std::vector<Raised> raised_;
+    BusyToken holding_;   // held from pick-up to let-go
+    BusyToken finished_;
+    bool touchIgnored_ = false;  // the touch went down on the UI: its moves and lift stay there too
+
+public:
+    DragDropScene();
 };
 
 // On the main camera of a scene that wants one finger only: turns multi-touch off for the app.

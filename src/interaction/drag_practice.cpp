@@ -6,91 +6,65 @@
 namespace td {
 
 void DragPractice::bind(Fields& f) {
-    bindDragFields(f);
-    f.field("apple", apple)
-        .field("basket", basket)
-        .field("sponge", sponge)
-        .field("dirtyStar", dirtyStar)
-        .field("scrubBar", scrubBar);
+    bindKit(f);
+    f.field("apple", apple).field("basket", basket).field("sponge", sponge).field("dirtyStar", dirtyStar);
+    f.field("scrubBar", scrubBar).field("appleHint", appleHint);
+    f.field("appleInBasket", appleInBasket).state().field("starClean", starClean).state();
 }
 
 void DragPractice::start() {
     DragDropScene::start();
-    if (Object* b = nextButton.get()) b->setActive(false);
     if (Object* a = apple.get()) tween::scale(*a, 1.08f, 0.6f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
-    pointAtNextTask();
+    nextTask();
 }
 
-Object* DragPractice::candidateAt(Vec3 point) {
-    std::vector<ObjRef> now;
-    if (!appleInBasket) now.push_back(apple);
-    if (!starClean) now.push_back(sponge);
-    return firstHit(now, point, Bounds::Sprite);
-}
-
-bool DragPractice::hintFor(const Object& item, Vec3& p1, float& angle, Vec3& p2) {
-    Object* target = item.name == "apple" ? basket.get() : dirtyStar.get();
-    if (!target) return false;
-    p2 = target->position();
-    p1 = p2 + Vec3{1.2f, -1.2f, 0};
-    angle = 0;
+bool DragPractice::offers(Object& part) {
+    if (&part == apple.get()) return !appleInBasket;
+    if (&part == sponge.get()) return !starClean;
     return true;
 }
 
-bool DragPractice::dropTest(Object& item) {
-    if (&item == apple.get()) return basket && pivotInCollider(item, *basket);
-    if (&item == sponge.get() && dirtyStar && overlap(item, *dirtyStar, Bounds::Sprite)) {
-        // Rubbing: progress grows every tick of contact; the cycle only ends when it is full.
-        scrubProgress = std::min(1.0f, scrubProgress + kScrubStep);
-        if (Object* bar = scrubBar.get(); bar && bar->image) bar->image->setFillAmount(scrubProgress);
-        if (Object* star = dirtyStar.get(); star && star->sprite) {
-            float c = 0.45f + 0.55f * scrubProgress;
-            star->sprite->color = {c, c, c, 1};
+void DragPractice::onDroppedOn(Object& item, Object& target) {
+    appleInBasket = true;
+    ObjRef a = &item;
+    tween::jump(item, target.position() + Vec3{0, 0.35f, 0}, 1, 1, 1.0f).onComplete([this, a, t = busy()] {
+        if (Object* o = a.get()) {
+            lower(*o);
+            hitEffect(*o);
         }
-        return scrubProgress >= 1.0f;
-    }
-    return false;
-}
-
-void DragPractice::successSequence(Object& item) {
-    if (&item == apple.get()) {
-        appleInBasket = true;
-        Vec3 landing = basket->position() + Vec3{0, 0.35f, 0};
-        ObjRef a = &item;
-        tween::jump(item, landing, 1, 1, 1.0f).onComplete([this, a] {
-            if (Object* o = a.get()) {
-                raiseSorting(*o, -100);
-                hitEffect(*o);
-            }
-            stop = false;
-            finishIfDone();
-        });
-        return;
-    }
-    // The star is clean: the sponge goes home and the day's confetti flies.
-    starClean = true;
-    raiseSorting(item, -100);
-    tween::move(item, previousPosition, 0.5f).onComplete([this] {
-        fireworkEffect();
-        stop = false;
-        finishIfDone();
+        nextTask();
     });
 }
 
-void DragPractice::afterSnapBack(Object&) { pointAtNextTask(); }
-
-void DragPractice::pointAtNextTask() {
-    if (!appleInBasket && apple) {
-        Vec3 from = apple->position();
-        showHint(from + Vec3{0.9f, -0.9f, 0}, 0, from + Vec3{0.3f, -0.3f, 0});
-    } else {
-        hideHint();
+// Rubbing: the bar fills and the star brightens as the progress grows.
+void DragPractice::onRubbed(Object&, RubArea& area) {
+    if (Object* bar = scrubBar.get(); bar && bar->image) bar->image->setFillAmount(area.progress);
+    if (Object* star = dirtyStar.get(); star && star->sprite) {
+        float c = 0.45f + 0.55f * area.progress;
+        star->sprite->color = {c, c, c, 1};
     }
 }
 
-void DragPractice::finishIfDone() {
+// The star is clean: the sponge goes home and the confetti flies.
+void DragPractice::onRubbedFull(Object& item, RubArea&) {
+    starClean = true;
+    handOff();
+    lower(item);
+    tween::move(item, drag().previousPosition, 0.5f).onComplete([this, t = busy()] {
+        fireworkEffect();
+        nextTask();
+    });
+}
+
+void DragPractice::onReleased(Object&) {
+    snapBack();
+    nextTask();
+}
+
+void DragPractice::nextTask() {
     if (appleInBasket && starClean) revealNextButton();
-    else pointAtNextTask();
+    else if (!appleInBasket) showHint(appleHint);
+    else hideHint();
 }
 
 }  // namespace td

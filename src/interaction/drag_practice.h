@@ -1,6 +1,6 @@
 // A practice table for the drag kit: carry the apple into the basket, then scrub the star clean
-// with the sponge. Content authors and QA use it to try the cycle on its own, and the kit's
-// tests drive it.
+// with the sponge. Content authors and QA try the cycle on it, the kit's tests drive it, and it is
+// the worked example of a scene on the kit: its scene file declares the parts, this holds the rules.
 #pragma once
 #include "interaction/drag_drop_scene.h"
 
@@ -13,21 +13,19 @@ public:
     void start() override;
 
     ObjRef apple, basket, sponge, dirtyStar, scrubBar;
+    HintPath appleHint;  // points at the apple until it is in the basket
     bool appleInBasket = false;
     bool starClean = false;
-    float scrubProgress = 0;
-    static constexpr float kScrubStep = 0.01f;  // per tick of rubbing
 
 protected:
-    Object* candidateAt(Vec3 point) override;
-    bool hintFor(const Object& item, Vec3& p1, float& angle, Vec3& p2) override;
-    bool dropTest(Object& item) override;
-    void successSequence(Object& item) override;
-    void afterSnapBack(Object& item) override;
+    bool offers(Object& part) override;
+    void onDroppedOn(Object& item, Object& target) override;
+    void onRubbed(Object& item, RubArea& area) override;
+    void onRubbedFull(Object& item, RubArea& area) override;
+    void onReleased(Object& item) override;
 
 private:
-    void pointAtNextTask();
-    void finishIfDone();
+    void nextTask();
 };
 
 }  // namespace td

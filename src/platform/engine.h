@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/services.h"
 #include "platform/store/settings.h"
 
 namespace td {
@@ -33,6 +34,7 @@ struct Engine {
     Input input;
     RoutineManager routines;
     SceneManager scenes;
+    Services services;
     Settings settings;
     Device device;
     Audio audio;

@@ -5,7 +5,6 @@
 
 namespace td {
 
-ObjRef BackgroundMusic::BgMusic;
 
 void BackgroundMusic::keepFrom(Scene& menu) {
     if (Object* old = BgMusic.get(); old && old->parent()) {

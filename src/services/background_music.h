@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/scene/handle.h"
 #include "platform/scene/script.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
@@ -10,7 +11,7 @@ class Scene;
 
 struct BackgroundMusic {
     // MainScene.BgMusic: the kept music object, none when the program starts.
-    static ObjRef BgMusic;
+    static inline Static<ObjRef> BgMusic{"MainScene.BgMusic"};
     // Destroys the kept music object now, then finds "BgMusic" in `menu` and keeps it.
     static void keepFrom(Scene& menu);
 };

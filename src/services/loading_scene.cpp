@@ -10,7 +10,6 @@
 
 namespace td {
 
-int LoadingScene::SceneNumber = 0;
 
 void LoadingScene::bind(Fields& f) { f.field("LoadingBar", LoadingBar).field("percentageText", percentageText); }
 

@@ -2,6 +2,7 @@
 // names for SceneNumber replaces it.
 #pragma once
 #include "platform/scene/script.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
@@ -14,7 +15,7 @@ public:
 
     // Stores the number and shows the loading screen. Callers fade out first.
     static void LoadScene(int sceneNumber);
-    static int SceneNumber;
+    static inline Static<int> SceneNumber{"LoadingScene.SceneNumber"};
 
     ObjRef LoadingBar;
     ObjRef percentageText;

@@ -5,21 +5,17 @@
 
 namespace td {
 
-ObjRef ScreenFader::instanceObject;
 
 void ScreenFader::bind(Fields& f) {
     f.field("FadingTexture", FadingTexture).field("FadingSpeed", FadingSpeed).optional();
 }
 
 void ScreenFader::awake() {
-    instanceObject = object()->ref();
+    engine().services.provide(*this);
     publish();  // covered from the very first frame the scene is drawn
 }
 
-ScreenFader* ScreenFader::instance() {
-    Object* o = instanceObject.get();
-    return o ? o->script<ScreenFader>() : nullptr;
-}
+ScreenFader* ScreenFader::instance() { return engine().services.find<ScreenFader>(); }
 
 void ScreenFader::update() {
     // Real time: pop-ups pause the game and rides speed it up, but the cover keeps its pace.

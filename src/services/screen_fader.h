@@ -14,7 +14,6 @@ public:
     void onDestroy() override;
 
     static ScreenFader* instance();
-    static ObjRef instanceObject;
 
     void sceneLoaded(int direction) { FadingDirection = direction; }
 

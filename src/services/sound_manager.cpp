@@ -6,7 +6,6 @@
 
 namespace td {
 
-ObjRef SoundManager::instanceObject;
 
 void SoundManager::bind(Fields& f) {
     f.field("effectSource", effectSource)
@@ -18,12 +17,9 @@ void SoundManager::bind(Fields& f) {
         .field("LetsGetCreative", LetsGetCreative);
 }
 
-void SoundManager::awake() { instanceObject = object()->ref(); }
+void SoundManager::awake() { engine().services.provide(*this); }
 
-SoundManager* SoundManager::instance() {
-    Object* o = instanceObject.get();
-    return o ? o->script<SoundManager>() : nullptr;
-}
+SoundManager* SoundManager::instance() { return engine().services.find<SoundManager>(); }
 
 namespace {
 AudioSource* sourceOf(const ObjRef& ref, const char* field) {

@@ -15,7 +15,6 @@ public:
 
     // The last sound service to start, or null when the running scene has none.
     static SoundManager* instance();
-    static ObjRef instanceObject;
 
     void PlayEffect(const AudioClip& clip);
     void PlayLoop(const AudioClip& clip);

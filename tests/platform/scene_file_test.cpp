@@ -57,8 +57,12 @@ struct Needy : Script {
     std::vector<ObjRef> others;
     std::vector<std::string> pings;
     bool startedOnce = false;
+    std::string mode = "soft";
+    HintPath hint;
+    int seen = 0;
     void bind(Fields& f) override {
         f.field("count", count).field("target", target).optional().field("others", others).optional();
+        f.field("mode", mode).optional().oneOf({"soft", "hard"}).field("hint", hint).optional().field("seen", seen).state();
         f.methodWithArg("Ping", [this](const std::string& arg) { pings.push_back(arg); });
     }
     void start() override { startedOnce = true; }
@@ -303,9 +307,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/case.json: A: sprite.layer: unknown sorting layer \"Top\""},
         BrokenCase{"unknown_enum", R"({"objects": [{"name": "A", "collider": {"shape": "oval"}}]})",
                    "scenes/case.json: A: collider.shape: unknown value \"oval\" (expected one of box, polygon, circle)"},
+        BrokenCase{"word_not_allowed", R"({"objects": [{"name": "A", "scripts": [{"class": "Needy", "fields": {"count": 1, "mode": "firm"}}]}]})",
+                   "scenes/case.json: A: scripts[Needy].mode: \"firm\" is not one of \"soft\", \"hard\""},
+        BrokenCase{"hint_without_to", R"({"objects": [{"name": "A", "scripts": [{"class": "Needy", "fields": {"count": 1, "hint": {"from": [1, 2]}}}]}]})",
+                   "scenes/case.json: A: scripts[Needy].hint: a hint needs \"from\" and \"to\""},
+        BrokenCase{"state_set_by_file", R"({"objects": [{"name": "A", "scripts": [{"class": "Needy", "fields": {"count": 1, "seen": 2}}]}]})",
+                   "scenes/case.json: A: scripts[Needy].seen: is kept by the game, not set by the scene file"},
+        BrokenCase{"unknown_base", R"({"base": "nowhere", "objects": []})",
+                   "scenes/case.json: base: cannot read scene base \"nowhere\": cannot read the file"},
         BrokenCase{"override_breaks_prefab", R"({"objects": [{"prefab": "badge", "children": [{"name": "Label", "txt": {}}]}]})",
                    "scenes/case.json: Badge/Label: txt: unknown key"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
+    fs::create_directories(dir_ / "bases");
+    std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [
+        {"prefab": "badge"},
+        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]}]}]})";
+    std::ofstream(dir_ / "scenes" / "case.json") << R"({"base": "kit", "objects": [
+        {"name": "Mine"},
+        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 4}}]},
+                                        {"name": "Extra"}]},
+        {"name": "Badge", "position": [3, 0]}]})";
+    errors.clear();
+    auto scene = loader->load("Case", errors);
+    ASSERT_TRUE(scene) << ::testing::PrintToString(errors);
+    std::vector<std::string> top;
+    for (auto& c : scene->root().children()) top.push_back(c->name);
+    EXPECT_EQ(top, (Strings{"Main Camera", "Badge", "Canvas", "Mine"}));
+    EXPECT_EQ(scene->find("Badge")->localPosition, Vec3(3, 0, 0));
+    EXPECT_TRUE(scene->find("Badge/Label")) << "the base's prefab is whole under the scene's keys";
+    EXPECT_EQ(scene->find("Canvas/Button")->script<Needy>()->count, 4);
+    EXPECT_TRUE(scene->find("Canvas/Extra"));
+}
 
 TEST_F(BrokenSceneFile, BadJsonGivesLineAndColumn) {
     auto errs = errorsOf("// a comment is fine\n{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}\n");

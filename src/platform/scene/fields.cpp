@@ -13,6 +13,7 @@ const char* fieldKindName(FieldKind kind) {
         case FieldKind::Object: return "object path";
         case FieldKind::Clip: return "clip";
         case FieldKind::Sprite: return "sprite";
+        case FieldKind::Hint: return "hint";
         case FieldKind::IntList: return "list of ints";
         case FieldKind::FloatList: return "list of floats";
         case FieldKind::StringList: return "list of strings";

@@ -23,8 +23,18 @@ struct SpriteAsset {
     bool operator==(const SpriteAsset&) const = default;
 };
 
+// Where the hint hand points: it stands at `from` turned by `angle` degrees and taps towards `to`,
+// one tap per `loop` seconds. Scene files write {"from": [x, y], "angle": 135, "to": [x, y]}.
+struct HintPath {
+    Vec3 from;
+    float angle = 0;
+    Vec3 to;
+    float loop = 0.5f;
+    bool operator==(const HintPath&) const = default;
+};
+
 enum class FieldKind {
-    Int, Float, Bool, String, Vec3, Color, Object, Clip, Sprite,
+    Int, Float, Bool, String, Vec3, Color, Object, Clip, Sprite, Hint,
     IntList, FloatList, StringList, Vec3List, ColorList, ObjectList, ClipList, SpriteList
 };
 const char* fieldKindName(FieldKind kind);
@@ -34,6 +44,8 @@ struct FieldDesc {
     FieldKind kind;
     void* ptr;
     bool optional = false;  // optional fields keep their initial value when the file omits them
+    bool state = false;     // kept by the game and shown in the state dump; never set by a file
+    std::vector<std::string> choices;  // a string field that takes only these words
 };
 
 struct MethodDesc {
@@ -52,6 +64,7 @@ public:
     Fields& field(const char* name, ObjRef& v) { return add(name, FieldKind::Object, &v); }
     Fields& field(const char* name, AudioClip& v) { return add(name, FieldKind::Clip, &v); }
     Fields& field(const char* name, SpriteAsset& v) { return add(name, FieldKind::Sprite, &v); }
+    Fields& field(const char* name, HintPath& v) { return add(name, FieldKind::Hint, &v); }
     Fields& field(const char* name, std::vector<int>& v) { return add(name, FieldKind::IntList, &v); }
     Fields& field(const char* name, std::vector<float>& v) { return add(name, FieldKind::FloatList, &v); }
     Fields& field(const char* name, std::vector<std::string>& v) { return add(name, FieldKind::StringList, &v); }
@@ -64,6 +77,19 @@ public:
     // Marks the field declared last as optional.
     Fields& optional() {
         if (!fields_.empty()) fields_.back().optional = true;
+        return *this;
+    }
+
+    // Limits the string field declared last to a few words ("sprite", "collider").
+    Fields& oneOf(std::vector<std::string> words) {
+        if (!fields_.empty()) fields_.back().choices = std::move(words);
+        return *this;
+    }
+
+    // Marks the field declared last as the game's own state: the dump shows it under its name, and
+    // a scene file that sets it is told so.
+    Fields& state() {
+        if (!fields_.empty()) fields_.back().state = fields_.back().optional = true;
         return *this;
     }
 

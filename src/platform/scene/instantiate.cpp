@@ -109,6 +109,7 @@ private:
                 case FieldKind::Color: assign<Color>(d, *e); break;
                 case FieldKind::Clip: assign<AudioClip>(d, *e); break;
                 case FieldKind::Sprite: assign<SpriteAsset>(d, *e); break;
+                case FieldKind::Hint: assign<HintPath>(d, *e); break;
                 case FieldKind::IntList: assign<std::vector<int>>(d, *e); break;
                 case FieldKind::FloatList: assign<std::vector<float>>(d, *e); break;
                 case FieldKind::StringList: assign<std::vector<std::string>>(d, *e); break;

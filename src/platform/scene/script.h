@@ -87,9 +87,12 @@ public:
 template <class T> void registerScript(const char* className) {
     ScriptRegistry::add(className, [] { return std::make_unique<T>(); });
 }
+// One line per script in its folder's registration table: registerScript<ToiletScene>();
+template <class T> void registerScript() { registerScript<T>(T::kClassName); }
 
-// Declares className() for a script class.
-#define TD_SCRIPT(Class) \
+// Declares className() for a script class, and the name it registers under.
+#define TD_SCRIPT(Class)                                   \
+    static constexpr const char* kClassName = #Class;      \
     const char* className() const override { return #Class; }
 
 }  // namespace td

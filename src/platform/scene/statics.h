@@ -3,12 +3,16 @@
 // read and set them.
 #pragma once
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "platform/scene/handle.h"
 
 namespace td {
+
+template <class T> class Static;
 
 class Statics {
 public:
@@ -17,6 +21,7 @@ public:
     static void add(const std::string& name, float* value);
     static void add(const std::string& name, std::string* value);
     static void add(const std::string& name, ObjRef* value);  // shown as the object's path
+    template <class T> static void add(class Static<T>& flag);
 
     // Puts every registered static back to the value it had when it was registered.
     static void resetAll();
@@ -29,5 +34,53 @@ public:
     // The JSON literal for the dump (numbers and booleans bare, strings quoted).
     static std::string jsonValue(const std::string& name);
 };
+
+// One cross-scene static: its name ("WashroomScene.isToiletDone") and value in one place, so a
+// scene reads and writes the flag through this handle and nothing spells the name twice.
+//
+//   class WashroomScene { static inline Static<bool> isToiletDone{"WashroomScene.isToiletDone"}; };
+//   Statics::add(WashroomScene::isToiletDone);   // once, in the folder's registration table
+//   if (!WashroomScene::isToiletDone) ...; WashroomScene::isToiletDone = true;
+template <class T> class Static {
+public:
+    explicit Static(const char* name, T initial = T{}) : name_(name), value_(std::move(initial)) {}
+    Static(const Static&) = delete;
+    Static& operator=(const Static&) = delete;
+
+    const char* name() const { return name_; }
+    const T& value() const { return value_; }
+    operator const T&() const { return value_; }  // NOLINT(google-explicit-constructor): reads as the value
+    Static& operator=(T v) {
+        value_ = std::move(v);
+        return *this;
+    }
+    // A static object handle reads like the handle itself: BgMusic->audio, if (BgMusic).
+    auto operator->() const {
+        if constexpr (std::is_same_v<T, ObjRef>) return value_.get();
+        else return &value_;
+    }
+    Object* get() const requires std::is_same_v<T, ObjRef> { return value_.get(); }
+    void reset() requires std::is_same_v<T, ObjRef> { value_.reset(); }
+    explicit operator bool() const requires std::is_same_v<T, ObjRef> { return static_cast<bool>(value_); }
+    Static& operator++() requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>) {
+        ++value_;
+        return *this;
+    }
+    Static& operator--() requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>) {
+        --value_;
+        return *this;
+    }
+    Static& operator+=(T d) requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>) {
+        value_ += d;
+        return *this;
+    }
+
+private:
+    const char* name_;
+    T value_;
+    friend class Statics;
+};
+
+template <class T> void Statics::add(Static<T>& flag) { add(flag.name_, &flag.value_); }
 
 }  // namespace td

@@ -70,7 +70,7 @@ void BathroomScene::bind(Fields& f) {
 }
 
 void BathroomScene::start() {
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     const int n = CharacterSelectionScene::selectedCharacterNumber;
     if (Object* feet = FootObject.get(); feet && feet->sprite) {
         if (n >= 0 && static_cast<size_t>(n) < arrayOfFootColors.size()) feet->sprite->color = arrayOfFootColors[static_cast<size_t>(n)];

@@ -4,11 +4,11 @@
 #pragma once
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 
 namespace td {
 
-class BathroomScene : public DragDropScene {
+class BathroomScene : public LegacyDragDropScene {
 public:
     TD_SCRIPT(BathroomScene)
     void bind(Fields& f) override;

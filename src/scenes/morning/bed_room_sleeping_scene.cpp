@@ -12,7 +12,6 @@
 
 namespace td {
 
-bool BedRoomSleepingScene::isSleepingScenePlayed = false;
 
 namespace {
 
@@ -30,7 +29,7 @@ Object* findDeep(Object& root, const std::string& name) {
 
 // A disabled collider has no bounds to hit.
 bool colliderHit(const Object& o, Vec3 p) {
-    return o.collider && o.collider->enabled && DragDropScene::contains(o, p, Bounds::Collider);
+    return o.collider && o.collider->enabled && LegacyDragDropScene::contains(o, p, Bounds::Collider);
 }
 
 void fadeOut(const ObjRef& source, float seconds) {
@@ -62,7 +61,7 @@ void BedRoomSleepingScene::bind(Fields& f) {
 }
 
 void BedRoomSleepingScene::start() {
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     if (Object* b = nextButton.get()) b->setActive(false);
 
     int n = CharacterSelectionScene::selectedCharacterNumber;
@@ -106,7 +105,7 @@ void BedRoomSleepingScene::OnTouchBegin() {
     if (stop) return;
     if (!isAlarmDone) {
         if (Object* clock = alarmObject.get(); clock && colliderHit(*clock, location)) StopAlarm();
-    } else if (Object* sheet = badSheet.get(); sheet && DragDropScene::contains(*sheet, location, Bounds::Sprite)) {
+    } else if (Object* sheet = badSheet.get(); sheet && LegacyDragDropScene::contains(*sheet, location, Bounds::Sprite)) {
         PullSheet();
     }
 }

@@ -4,11 +4,12 @@
 #pragma once
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
-class BedRoomSleepingScene : public DragDropScene {
+class BedRoomSleepingScene : public LegacyDragDropScene {
 public:
     TD_SCRIPT(BedRoomSleepingScene)
     void bind(Fields& f) override;
@@ -16,7 +17,7 @@ public:
     void OnTouchBegin() override;
 
     // Set once the child is awake; the bedroom reads it to know the day has begun.
-    static bool isSleepingScenePlayed;
+    static inline Static<bool> isSleepingScenePlayed{"BedRoomSleepingScene.isSleepingScenePlayed"};
 
     // Set with the scene.
     std::vector<ObjRef> arrayOfCharacters;

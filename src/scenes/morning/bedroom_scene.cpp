@@ -11,25 +11,13 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/statics.h"
 #include "platform/tween/tween_await.h"
+#include "scenes/morning/bed_room_sleeping_scene.h"
+#include "scenes/morning/washroom_scene.h"
 #include "services/loading_scene.h"
 #include "services/screen_fader.h"
 #include "services/sound_manager.h"
 
 namespace td {
-
-// --- the morning's flags of other scenes --------------------------------------------------------
-bool morning::flag(const char* name) {
-    std::string value;
-    if (!Statics::get(name, value)) {
-        log::warn(std::string("morning: no static ") + name);
-        return false;
-    }
-    return value == "true";
-}
-
-void morning::setFlag(const char* name, bool value) {
-    if (!Statics::set(name, value ? "true" : "false")) log::warn(std::string("morning: cannot set ") + name);
-}
 
 namespace {
 
@@ -61,7 +49,7 @@ ObjRef entry(const std::vector<ObjRef>& list, int i) {
 }
 bool colliderHit(const ObjRef& area, Vec3 point) {
     Object* o = area.get();
-    return o && DragDropScene::contains(*o, point, Bounds::Collider);
+    return o && LegacyDragDropScene::contains(*o, point, Bounds::Collider);
 }
 
 // Start and end of the swing a garment makes when its carousel moves on (local space).
@@ -273,15 +261,8 @@ void WardrobeScene::showNext(Garment kind) {
 
 // === the bedroom =================================================================================
 
-ObjRef BedroomScene::instanceObject;
-int BedroomScene::currentBagNumber = 0;
-bool BedroomScene::isBagPackDone = false;
-bool BedroomScene::isClothesChangeSelected = false;
 
-BedroomScene* BedroomScene::instance() {
-    Object* o = instanceObject.get();
-    return o ? o->script<BedroomScene>() : nullptr;
-}
+BedroomScene* BedroomScene::instance() { return engine().services.find<BedroomScene>(); }
 
 void BedroomScene::bind(Fields& f) {
     bindWardrobeFields(f);
@@ -302,20 +283,20 @@ void BedroomScene::bind(Fields& f) {
 }
 
 void BedroomScene::start() {
-    DragDropScene::start();
-    instanceObject = object()->ref();
-    morning::setFlag(morning::kSleepingScenePlayed, true);
+    LegacyDragDropScene::start();
+    engine().services.provide(*this);
+    BedRoomSleepingScene::isSleepingScenePlayed = true;
     setUpWardrobe();
 
     for (const ObjRef& bag : arrayOFBags) setActive(bag, false);
     if (!arrayOFBags.empty())
-        currentBagNumber = std::clamp(currentBagNumber, 0, static_cast<int>(arrayOFBags.size()) - 1);
+        currentBagNumber = std::clamp(currentBagNumber.value(), 0, static_cast<int>(arrayOFBags.size()) - 1);
     selectedBagObject = entry(arrayOFBags, currentBagNumber);
     setActive(selectedBagObject, true);
 
     Object* front = currentCharacterFront.get();
     Object* side = currentCharacterSide.get();
-    if (!morning::flag(morning::kBathSceneCompleted)) {
+    if (!WashroomScene::isBathSceneCompleted) {
         // First visit: the child stands in the room and only the washroom button reacts.
         if (front) {
             front->setPosition({-1, -1.32f, 0});
@@ -353,7 +334,7 @@ void BedroomScene::OnTouchBegin() {
     location = screenToWorld(engine().input.touchPosition());
     location.z = 0;
     if (stop || touchOnUi()) return;
-    if (!morning::flag(morning::kBathSceneCompleted)) return;
+    if (!WashroomScene::isBathSceneCompleted) return;
 
     if (!isBagPackDone) {
         if (!isBagPackingSelected) {
@@ -572,8 +553,8 @@ void BedroomScene::showSceneView() {
 
 void BedroomScene::CheckAllSceneDone() {
     if (!isCabinTaskDone || !isBagPackDone) return;
-    morning::setFlag(morning::kSleepingScenePlayed, false);
-    morning::setFlag(morning::kBathSceneCompleted, false);
+    BedRoomSleepingScene::isSleepingScenePlayed = false;
+    WashroomScene::isBathSceneCompleted = false;
     isBagPackDone = false;
     currentBagNumber = 0;
     revealNextButton();

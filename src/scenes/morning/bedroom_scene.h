@@ -7,27 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 #include "platform/tween/tween.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
 class CharacterFrontManager;
 
-// Flags that belong to the wake-up and washroom scenes. They are reached through the statics
-// registry by name, so the morning's scenes need none of each other's code.
-namespace morning {
-inline constexpr const char* kSleepingScenePlayed = "BedRoomSleepingScene.isSleepingScenePlayed";
-inline constexpr const char* kBathSceneCompleted = "WashroomScene.isBathSceneCompleted";
-bool flag(const char* name);
-void setFlag(const char* name, bool value);
-}  // namespace morning
-
 // Garment kinds, in the order of arrayOfWorkDone.
 enum class Garment { Shirt = 0, Tie = 1, Pent = 2, Shocks = 3, Shoes = 4 };
 inline constexpr int kGarmentKinds = 5;
 
-class WardrobeScene : public DragDropScene {
+class WardrobeScene : public LegacyDragDropScene {
 public:
     // --- set with the scene ------------------------------------------------------------------
     std::vector<ObjRef> arrayOfCharacterFront, arrayOfCharacterSide;
@@ -98,10 +90,9 @@ public:
 
     // The running bedroom, or null.
     static BedroomScene* instance();
-    static ObjRef instanceObject;
-    static int currentBagNumber;
-    static bool isBagPackDone;
-    static bool isClothesChangeSelected;
+    static inline Static<int> currentBagNumber{"BedroomScene.currentBagNumber"};
+    static inline Static<bool> isBagPackDone{"BedroomScene.isBagPackDone"};
+    static inline Static<bool> isClothesChangeSelected{"BedroomScene.isClothesChangeSelected"};
 
     // --- set with the scene --------------------------------------------------------------------
     ObjRef goToWashroomButton;

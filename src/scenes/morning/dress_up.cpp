@@ -2,11 +2,12 @@
 
 #include "platform/engine.h"
 #include "platform/scene/object.h"
+#include "scenes/morning/bed_room_sleeping_scene.h"
+#include "scenes/morning/washroom_scene.h"
 #include "services/sound_manager.h"
 
 namespace td {
 
-bool DressUp::isBagPackDone = false;
 
 void DressUp::bind(Fields& f) {
     bindWardrobeFields(f);
@@ -20,10 +21,10 @@ void DressUp::say(size_t line) {
 }
 
 void DressUp::start() {
-    morning::setFlag(morning::kBathSceneCompleted, true);
+    WashroomScene::isBathSceneCompleted = true;
     isBagPackDone = true;
-    morning::setFlag(morning::kSleepingScenePlayed, true);
-    DragDropScene::start();
+    BedRoomSleepingScene::isSleepingScenePlayed = true;
+    LegacyDragDropScene::start();
     setUpWardrobe();
     if (Object* front = currentCharacterFront.get()) front->setActive(true);
     if (Object* side = currentCharacterSide.get()) side->setActive(false);
@@ -76,8 +77,8 @@ void DressUp::showSceneView() {
 
 void DressUp::CheckAllSceneDone() {
     if (!isCabinTaskDone || !isBagPackDone) return;
-    morning::setFlag(morning::kSleepingScenePlayed, false);
-    morning::setFlag(morning::kBathSceneCompleted, false);
+    BedRoomSleepingScene::isSleepingScenePlayed = false;
+    WashroomScene::isBathSceneCompleted = false;
     BedroomScene::isBagPackDone = false;
     BedroomScene::isClothesChangeSelected = false;
     revealNextButton();

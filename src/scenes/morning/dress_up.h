@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/morning/bedroom_scene.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
@@ -14,7 +15,7 @@ public:
     void start() override;
     void OnTouchBegin() override;
 
-    static bool isBagPackDone;
+    static inline Static<bool> isBagPackDone{"DressUp.isBagPackDone"};
 
     // --- set with the scene --------------------------------------------------------------------
     std::vector<AudioClip> sounds_line;      // at the start, on the door tap, once the door is open

@@ -65,8 +65,8 @@ void FacewashScene::bind(Fields& f) {
 }
 
 void FacewashScene::start() {
-    DragDropScene::start();
-    const size_t n = static_cast<size_t>(std::max(0, CharacterSelectionScene::selectedCharacterNumber));
+    LegacyDragDropScene::start();
+    const size_t n = static_cast<size_t>(std::max(0, CharacterSelectionScene::selectedCharacterNumber.value()));
     currentCharacter = at(arrayOfCharacters, n);
     if (Object* c = currentCharacter.get()) {
         c->setActive(true);

@@ -4,11 +4,11 @@
 #pragma once
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 
 namespace td {
 
-class FacewashScene : public DragDropScene {
+class FacewashScene : public LegacyDragDropScene {
 public:
     TD_SCRIPT(FacewashScene)
     void bind(Fields& f) override;

@@ -42,7 +42,7 @@ void click() {
 
 bool spriteHolds(const ObjRef& ref, Vec3 point) {
     Object* o = ref.get();
-    return o && DragDropScene::contains(*o, point, Bounds::Sprite);
+    return o && LegacyDragDropScene::contains(*o, point, Bounds::Sprite);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void ToiletScene::bind(Fields& f) {
 }
 
 void ToiletScene::start() {
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     const int n = CharacterSelectionScene::selectedCharacterNumber;
     if (n >= 0 && n < static_cast<int>(arrayOfCurrentCharacter.size())) currentCharacter = arrayOfCurrentCharacter[static_cast<size_t>(n)];
     if (Object* c = currentCharacter.get()) c->setActive(true);

@@ -3,11 +3,11 @@
 #pragma once
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 
 namespace td {
 
-class ToiletScene : public DragDropScene {
+class ToiletScene : public LegacyDragDropScene {
 public:
     TD_SCRIPT(ToiletScene)
     void bind(Fields& f) override;

@@ -10,10 +10,6 @@
 
 namespace td {
 
-bool WashroomScene::isToiletDone = false;
-bool WashroomScene::isFacewashDone = false;
-bool WashroomScene::isBathDone = false;
-bool WashroomScene::isBathSceneCompleted = false;
 
 namespace {
 
@@ -56,7 +52,7 @@ void WashroomScene::bind(Fields& f) {
 }
 
 void WashroomScene::start() {
-    DragDropScene::start();
+    LegacyDragDropScene::start();
     const int n = CharacterSelectionScene::selectedCharacterNumber;
     CurrentCharacter = pick(arrayOfCharacters, n);
     currentCharacterWithoutCloth = pick(arrayOfCharactersWithoutClothes, n);

@@ -4,11 +4,12 @@
 #pragma once
 #include <vector>
 
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
-class WashroomScene : public DragDropScene {
+class WashroomScene : public LegacyDragDropScene {
 public:
     TD_SCRIPT(WashroomScene)
     void bind(Fields& f) override;
@@ -22,11 +23,11 @@ public:
     void goToHome();
 
     // Set by the toilet, face-wash and bath scenes; all three are cleared by the walk home.
-    static bool isToiletDone;
-    static bool isFacewashDone;
-    static bool isBathDone;
+    static inline Static<bool> isToiletDone{"WashroomScene.isToiletDone"};
+    static inline Static<bool> isFacewashDone{"WashroomScene.isFacewashDone"};
+    static inline Static<bool> isBathDone{"WashroomScene.isBathDone"};
     // Set by the walk home (and the dress-up scene): the bedroom then packs the bag and dresses.
-    static bool isBathSceneCompleted;
+    static inline Static<bool> isBathSceneCompleted{"WashroomScene.isBathSceneCompleted"};
 
     enum class Stage { Toilet, Facewash, Bath, Drying };
     Stage stage() const { return stage_; }

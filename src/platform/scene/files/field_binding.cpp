@@ -1,5 +1,7 @@
 #include "platform/scene/files/field_binding.h"
 
+#include <algorithm>
+
 #include "platform/scene/files/click_binding.h"
 #include "platform/scene/object.h"
 #include "platform/scene/script.h"
@@ -44,6 +46,23 @@ struct Binder {
     bool one(const Where& w, const Json& j, ObjRef& out) { return object(w, j, out); }
     bool one(const Where& w, const Json& j, AudioClip& out) { return asset(w, j, out); }
     bool one(const Where& w, const Json& j, SpriteAsset& out) { return asset(w, j, out); }
+    bool one(const Where& w, const Json& j, HintPath& out) {
+        Keys k(c, w, j);
+        if (!k.isObject()) return false;
+        HintPath h = out;
+        bool ok = true;
+        if (!k.take("from") || !k.take("to")) {
+            c.error(w, "a hint needs \"from\" and \"to\"");
+            ok = false;
+        }
+        ok = k.read("from", h.from) && ok;
+        ok = k.read("to", h.to) && ok;
+        if (k.take("angle")) ok = k.read("angle", h.angle) && ok;
+        if (k.take("loop")) ok = k.read("loop", h.loop) && ok;
+        k.finish();
+        if (ok) out = h;
+        return ok;
+    }
 
     // A whole list or nothing: the field keeps its value when any entry is wrong.
     template <class T> bool list(const Where& w, const Json& j, std::vector<T>& out) {
@@ -72,12 +91,22 @@ struct Binder {
             case FieldKind::Int: into<int>(w, j, d.ptr); break;
             case FieldKind::Float: into<float>(w, j, d.ptr); break;
             case FieldKind::Bool: into<bool>(w, j, d.ptr); break;
-            case FieldKind::String: into<std::string>(w, j, d.ptr); break;
+            case FieldKind::String:
+                if (!d.choices.empty() && j.is_string() &&
+                    std::find(d.choices.begin(), d.choices.end(), j.get<std::string>()) == d.choices.end()) {
+                    std::string words;
+                    for (auto& c2 : d.choices) words += (words.empty() ? "\"" : ", \"") + c2 + "\"";
+                    c.error(w, "\"" + j.get<std::string>() + "\" is not one of " + words);
+                    break;
+                }
+                into<std::string>(w, j, d.ptr);
+                break;
             case FieldKind::Vec3: into<Vec3>(w, j, d.ptr); break;
             case FieldKind::Color: into<Color>(w, j, d.ptr); break;
             case FieldKind::Object: into<ObjRef>(w, j, d.ptr); break;
             case FieldKind::Clip: into<AudioClip>(w, j, d.ptr); break;
             case FieldKind::Sprite: into<SpriteAsset>(w, j, d.ptr); break;
+            case FieldKind::Hint: into<HintPath>(w, j, d.ptr); break;
             case FieldKind::IntList: listInto<int>(w, j, d.ptr); break;
             case FieldKind::FloatList: listInto<float>(w, j, d.ptr); break;
             case FieldKind::StringList: listInto<std::string>(w, j, d.ptr); break;
@@ -98,6 +127,7 @@ void bindScript(Context& c, Object& root, PendingScript& p) {
     for (auto it = p.fields.begin(); it != p.fields.end(); ++it) {
         const FieldDesc* d = table.findField(it.key());
         if (!d) c.error(p.where / it.key(), "unknown key");
+        else if (d->state) c.error(p.where / it.key(), "is kept by the game, not set by the scene file");
         else b.field(*d, p.where / it.key(), *it);
     }
     for (const FieldDesc& d : table.fields())

@@ -107,20 +107,60 @@ std::unique_ptr<Scene> SceneLoader::load(const std::string& sceneName, std::vect
     if (!top.isObject()) return nullptr;
     buildCamera(c, top.take("camera"), scene->root());
 
-    scenefile::Pending pending;
-    if (const Json* objects = top.take("objects")) {
-        if (!objects->is_array()) {
-            c.error(top.at("objects"), "wrong type, expected a list of objects");
-        } else {
-            for (size_t i = 0; i < objects->size(); ++i)
-                if (auto o = scenefile::buildObject(c, (*objects)[i], Where{"", "objects"}[i], "", pending))
-                    scene->root().addChild(std::move(o));
-        }
+    Json objects = Json::array();
+    if (const Json* own = top.take("objects")) {
+        if (own->is_array()) objects = *own;
+        else c.error(top.at("objects"), "wrong type, expected a list of objects");
     }
+    if (const Json* base = top.take("base")) {
+        if (base->is_string()) objects = withBase(c, base->get<std::string>(), objects);
+        else c.error(top.at("base"), "wrong type, expected the name of a scene base");
+    }
+    scenefile::Pending pending;
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (auto o = scenefile::buildObject(c, objects[i], Where{"", "objects"}[i], "", pending)) scene->root().addChild(std::move(o));
     top.finish();
     scenefile::bindPending(c, scene->root(), pending);
     if (errors.size() != before) return nullptr;
     return scene;
+}
+
+// The base's objects (bases/<name>.json: {"objects": [...]}) come first, their prefabs opened up so
+// that a scene object of the same top-level name lays its keys over the base's (children by name,
+// scripts by class); the scene's other objects follow in their own order.
+Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own) {
+    const std::string file = "bases/" + name + ".json";
+    Json base;
+    std::string why;
+    if (name.find("..") != std::string::npos || !scenefile::readJsonFile(assets_, file, base, why)) {
+        c.error(Where{"", "base"}, "cannot read scene base \"" + name + "\"" + (why.empty() ? "" : ": " + why));
+        return own;
+    }
+    if (!base.is_object() || !base.contains("objects") || !base["objects"].is_array()) {
+        c.error(Where{"", "base"}, file + ": expected {\"objects\": [...]}");
+        return own;
+    }
+    Json out = Json::array();
+    for (const Json& entry : base["objects"]) {
+        if (entry.is_object() && entry.contains("prefab") && entry["prefab"].is_string()) {
+            const Json* full = prefabs_.resolved(entry["prefab"].get<std::string>(), c.errors());
+            out.push_back(full ? scenefile::mergeEntry(*full, entry) : entry);
+        } else {
+            out.push_back(entry);
+        }
+    }
+    for (const Json& entry : own) {
+        bool merged = false;
+        if (entry.is_object() && entry.contains("name") && entry["name"].is_string() && !entry.contains("prefab"))
+            for (Json& b : out)
+                if (b.is_object() && b.value("name", std::string()) == entry["name"].get<std::string>()) {
+                    b = scenefile::mergeEntry(std::move(b), entry);
+                    merged = true;
+                    break;
+                }
+        if (!merged) out.push_back(entry);
+    }
+    return out;
 }
 
 std::unique_ptr<Scene> SceneLoader::loadPrefabScene(const std::string& name, std::vector<std::string>& errors) {

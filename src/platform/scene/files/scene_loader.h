@@ -43,6 +43,7 @@ public:
     Object* instantiatePrefab(Scene& scene, const std::string& name, Object* parent, std::vector<std::string>& errors);
 
 private:
+    scenefile::Json withBase(scenefile::Context& c, const std::string& name, const scenefile::Json& own);
     const Assets& assets_;
     std::map<std::string, std::string> index_;
     PrefabLibrary prefabs_;

@@ -2,7 +2,7 @@
 
 #include "characters/character_manager.h"
 #include "characters/character_selection_scene.h"
-#include "interaction/drag_drop_scene.h"
+#include "interaction/legacy_drag_drop_scene.h"
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -24,7 +24,7 @@ void playState(Object* o, const char* state) {
     if (o && o->animator) o->animator->play(state);
 }
 
-void shiftOrders(Object& o, int delta) { DragDropScene::raiseSorting(o, delta); }
+void shiftOrders(Object& o, int delta) { LegacyDragDropScene::raiseSorting(o, delta); }
 
 }  // namespace
 
@@ -68,11 +68,11 @@ void FinalScene::start() {
         side->setParent(seat, false);
         side->localPosition = {0, 0, 0};
         side->setActive(true);
-        DragDropScene::setSortingLayerDeep(*side, SortingLayer::UI);  // seated inside the bus
+        LegacyDragDropScene::setSortingLayerDeep(*side, SortingLayer::UI);  // seated inside the bus
     }
     // The row stands in front of the parked bus, so the waving children draw above it.
     for (const ObjRef& r : arrayOfCharacterFront)
-        if (Object* front = r.get()) DragDropScene::setSortingLayerDeep(*front, SortingLayer::Character);
+        if (Object* front = r.get()) LegacyDragDropScene::setSortingLayerDeep(*front, SortingLayer::Character);
 
     if (SoundManager* sm = sound()) sm->PlayLoop(busSound);
     driveBus(kBusStopX, [this] { busArrived(); });
@@ -96,7 +96,7 @@ void FinalScene::busArrived() {
     // The parked bus and whoever still sits in it go down to the scenery layer, keeping their
     // orders: the children who get off walk on the character layer, which would draw under a bus
     // left on the UI layer.
-    if (Object* bus = busObject.get()) DragDropScene::setSortingLayerDeep(*bus, SortingLayer::Default);
+    if (Object* bus = busObject.get()) LegacyDragDropScene::setSortingLayerDeep(*bus, SortingLayer::Default);
 
     characterCounter = 0;
     for (int i = 0; i < kChildren; ++i) {
@@ -120,7 +120,7 @@ void FinalScene::walkToPlace(int child) {
     side->localScale = {-side->localScale.x, side->localScale.y, 1};
     Vec3 p = side->position();
     side->setPosition({p.x, kPavementY, 0});
-    DragDropScene::setSortingLayerDeep(*side, SortingLayer::Character);
+    LegacyDragDropScene::setSortingLayerDeep(*side, SortingLayer::Character);
     playState(side, "CHARACTER_SideWalking");
     Object* place = at(arrayOfCharacterFront, characterCounter);
     if (!place) return;

@@ -13,8 +13,6 @@
 
 namespace td {
 
-ObjRef MainScene::instanceObject;
-int MainScene::menuStarts = 0;
 
 void MainScene::bind(Fields& f) {
     f.field("privacyPolicy", privacyPolicy)
@@ -28,13 +26,10 @@ void MainScene::bind(Fields& f) {
     f.method("RateUsButton", [this] { RateUsButton(); });
 }
 
-MainScene* MainScene::instance() {
-    Object* o = instanceObject.get();
-    return o ? o->script<MainScene>() : nullptr;
-}
+MainScene* MainScene::instance() { return engine().services.find<MainScene>(); }
 
 void MainScene::start() {
-    instanceObject = object()->ref();
+    engine().services.provide(*this);
     ++menuStarts;
 
     IconCanvas = icon_canvas::find();

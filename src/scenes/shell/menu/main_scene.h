@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/script.h"
+#include "platform/scene/statics.h"
 
 namespace td {
 
@@ -15,9 +16,8 @@ public:
 
     // The running menu, or null when the menu is not showing.
     static MainScene* instance();
-    static ObjRef instanceObject;
     // How often the menu has started in this run; the rate-us card waits for a return visit.
-    static int menuStarts;
+    static inline Static<int> menuStarts{"MainScene.menuStarts"};
     static constexpr int kRateUsOnStart = 2;
     static constexpr float kRateUsDelay = 5.0f;  // after the bus stops: the welcome is heard out first
 

@@ -7,7 +7,6 @@
 
 namespace td {
 
-ObjRef PrivacyPolicy::instanceObject;
 
 void PrivacyPolicy::bind(Fields& f) {
     f.field("arrayOfButtonsToHide", arrayOfButtonsToHide)
@@ -20,13 +19,10 @@ void PrivacyPolicy::bind(Fields& f) {
     f.method("btnVisitWebsite", [this] { btnVisitWebsite(); });
 }
 
-PrivacyPolicy* PrivacyPolicy::instance() {
-    Object* o = instanceObject.get();
-    return o ? o->script<PrivacyPolicy>() : nullptr;
-}
+PrivacyPolicy* PrivacyPolicy::instance() { return engine().services.find<PrivacyPolicy>(); }
 
 void PrivacyPolicy::start() {
-    instanceObject = object()->ref();
+    engine().services.provide(*this);
     showButtons(false);
 }
 

@@ -15,7 +15,6 @@ public:
     void start() override;  // runs when the pop-up first shows: it starts inactive
 
     static PrivacyPolicy* instance();
-    static ObjRef instanceObject;
 
     void OnEnablePolicy();   // the menu's privacy button
     void OnDisablePolicy();  // the pop-up's close button

@@ -6,7 +6,6 @@
 
 namespace td {
 
-ObjRef RateUsScript::instanceObject;
 
 void RateUsScript::bind(Fields& f) {
     f.field("blackTexture", blackTexture).field("rateUsPopUp", rateUsPopUp);
@@ -15,12 +14,9 @@ void RateUsScript::bind(Fields& f) {
     f.method("WillRateUsLaterButton", [this] { WillRateUsLaterButton(); });
 }
 
-RateUsScript* RateUsScript::instance() {
-    Object* o = instanceObject.get();
-    return o ? o->script<RateUsScript>() : nullptr;
-}
+RateUsScript* RateUsScript::instance() { return engine().services.find<RateUsScript>(); }
 
-void RateUsScript::start() { instanceObject = object()->ref(); }
+void RateUsScript::start() { engine().services.provide(*this); }
 
 void RateUsScript::ShowRateUs() {
     if (engine().settings.getInt(kRatedKey) != 0) return;

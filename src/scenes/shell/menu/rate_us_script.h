@@ -12,7 +12,6 @@ public:
     void start() override;
 
     static RateUsScript* instance();
-    static ObjRef instanceObject;
     static constexpr const char* kRatedKey = "IsWeRated";
 
     void ShowRateUs();

@@ -63,6 +63,4 @@ void SavedGameScene::NoButton() {
     if (Object* o = newGamePopUp.get()) o->setActive(false);
 }
 
-void registerResume() { registerScript<SavedGameScene>("SavedGameScene"); }
-
 }  // namespace td

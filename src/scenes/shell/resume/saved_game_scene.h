@@ -25,6 +25,5 @@ private:
     Routine fadeOut();
 };
 
-void registerResume();
 
 }  // namespace td

@@ -1,6 +1,6 @@
 #pragma once
 
 namespace td {
-// Registers the character scripts and their statics.
+// The characters' scripts and the chosen child and outfit.
 void registerCharacters();
 }  // namespace td

@@ -1,6 +1,6 @@
 #pragma once
 
 namespace td {
-// Registers the drag kit's own scripts.
+// The scene kit's scripts.
 void registerInteraction();
 }  // namespace td

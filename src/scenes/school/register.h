@@ -1,6 +1,6 @@
 #pragma once
 
 namespace td {
-// Registers the classroom and library games.
+// The school's scenes and the school-bag game.
 void registerSchool();
 }  // namespace td

@@ -1,6 +1,0 @@
-#pragma once
-
-namespace td {
-// Registers the final scene's script.
-void registerFinal();
-}  // namespace td

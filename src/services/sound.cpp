@@ -1,0 +1,58 @@
+#include "services/sound.h"
+
+#include "platform/engine.h"
+#include "platform/scene/script.h"
+#include "services/sound_manager.h"
+
+namespace td::sound {
+
+SoundManager* service() { return SoundManager::instance(); }
+
+void effect(const AudioClip& clip) {
+    if (SoundManager* sm = service()) sm->PlayEffect(clip);
+}
+void click() {
+    if (SoundManager* sm = service()) sm->PlayEffect(sm->buttonClick);
+}
+void hit() {
+    if (SoundManager* sm = service()) sm->PlayEffect(sm->hitPSEffect);
+}
+void cheer() {
+    if (SoundManager* sm = service()) sm->PlayCheerUp();
+}
+void letsPlay() {
+    if (SoundManager* sm = service()) sm->PlayEffect(sm->LetsPlay);
+}
+void loop(const AudioClip& clip) {
+    if (SoundManager* sm = service()) sm->PlayLoop(clip);
+}
+void stopLoop() {
+    if (SoundManager* sm = service()) sm->StopLoop();
+}
+bool loopPlaying() {
+    SoundManager* sm = service();
+    return sm && sm->IsLoopPlaying();
+}
+
+void say(const AudioClip& clip) { effect(clip); }
+
+void PendingLine::cancel() {
+    if (waiting_) *waiting_ = false;
+}
+bool PendingLine::pending() const { return waiting_ && *waiting_; }
+
+namespace {
+Routine playLater(std::shared_ptr<bool> waiting, float delay, AudioClip clip) {
+    co_await wait(delay);
+    if (*waiting) say(clip);
+    *waiting = false;
+}
+}  // namespace
+
+PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip) {
+    auto waiting = std::make_shared<bool>(true);
+    owner.startRoutine(playLater(waiting, delay, clip));
+    return PendingLine(waiting);
+}
+
+}  // namespace td::sound

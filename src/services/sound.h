@@ -1,0 +1,50 @@
+// The sounds scenes play, through the running sound service. Without one (a test scene, a file
+// that leaves it out) they stay quiet, so no caller checks for it.
+//
+//   sound::click();                    // buttonClick on the effect channel
+//   sound::cheer();                    // one of the cheer-ups, drawn at random
+//   sound::effect(flushSound);
+//   sound::loop(brushingSound); ... sound::stopLoop();
+//   auto line = sound::sayAfter(*this, 4.0f, hurryUpLine);   // a prompt, unless...
+//   line.cancel();                                           // ...the child was quicker
+#pragma once
+#include <memory>
+
+#include "platform/scene/fields.h"
+
+namespace td {
+class Script;
+class SoundManager;
+
+namespace sound {
+
+SoundManager* service();  // null when the running scenes have none
+
+void effect(const AudioClip& clip);
+void click();
+void hit();
+void cheer();
+void letsPlay();
+void loop(const AudioClip& clip);
+void stopLoop();
+bool loopPlaying();
+
+// A voice line that waits its turn. Cancelling it before it plays keeps it quiet; it also stays
+// quiet when its owner's object is gone by then.
+class PendingLine {
+public:
+    PendingLine() = default;
+    void cancel();
+    bool pending() const;
+
+private:
+    explicit PendingLine(std::shared_ptr<bool> waiting) : waiting_(std::move(waiting)) {}
+    std::shared_ptr<bool> waiting_;
+    friend PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip);
+};
+
+void say(const AudioClip& clip);  // a voice line now, on the effect channel
+PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip);
+
+}  // namespace sound
+}  // namespace td
