@@ -1,11 +1,12 @@
 // The bath on the game's own scene: the tool tray in its order, lather, rinse and the towel.
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "scenes/morning/bathroom_scene.h"
 #include "scenes/morning/washroom_scene.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -24,19 +25,12 @@ protected:
         bind();
     }
     void bind() {
-        Scene* s = engine().scenes.current();
-        bath = s->find("BathroomScene")->script<BathroomScene>();
+        bath = script<BathroomScene>("BathroomScene");
         ASSERT_NE(bath, nullptr);
-        tray = s->find("TrayRail/Tray");
+        tray = find("TrayRail/Tray");
     }
-    Object* tool(const char* name) { return engine().scenes.current()->find(std::string("TrayRail/Tray/") + name); }
-    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    Object* tool(const char* name) { return find(std::string("TrayRail/Tray/") + name); }
     static float alpha(const ObjRef& o) { return o->sprite->color.a; }
-    int lineCount(const std::string& clip) {
-        int n = 0;
-        for (auto& p : engine().audio.played()) n += p.clip == clip;
-        return n;
-    }
 
     void pour() { run("tap " + at(tool("BubbleBottle")->position()) + "\nwait 5.6"); }
     void latherHead() { run("tap 0.45 2.75\nwait 5.1"); }
@@ -122,7 +116,7 @@ TEST_F(Bath, ARinseLetGoMidwayKeepsWhatItDidAndHidesTheHints) {
     showerAt({kHigh});
     EXPECT_TRUE(bath->arrayOfindiTemp[1]->activeSelf());
     run("up\nwait 0.3");
-    Object* top = engine().scenes.current()->find("HeadLather/bubble (0)");
+    Object* top = find("HeadLather/bubble (0)");
     EXPECT_FLOAT_EQ(top->sprite->color.a, 0);
     EXPECT_EQ(bath->arrayOfShampooBubblesTemp.size(), 2u) << "the head lather is rinsed";
     EXPECT_FALSE(bath->arrayOfWaterDropsTemp.empty());
@@ -139,8 +133,7 @@ TEST_F(Bath, ARinseLetGoMidwayKeepsWhatItDidAndHidesTheHints) {
 }
 
 // The voice line plays only when the last thing rinsed is lather, not a drop.
-struct RinseOrder {
-    const char* name;
+struct RinseOrder : testing::NamedCase {
     std::vector<Vec3> spots;
     bool voiced;
 };
@@ -158,7 +151,7 @@ TEST_P(BathRinse, EndsWhenNoLatherAndNoDryPlaceIsLeft) {
     EXPECT_FALSE(bath->selectedItem) << "the shower leaves the finger at once";
     EXPECT_TRUE(bath->arrayOfShampooBubblesTemp.empty());
     EXPECT_TRUE(bath->arrayOfWaterDrops.empty());
-    EXPECT_EQ(lineCount(line), GetParam().voiced ? 1 : 0);
+    EXPECT_EQ(played(line), GetParam().voiced ? 1 : 0);
     run("up\nwait 1.6");
     EXPECT_TRUE(bath->ShowerDone);
     EXPECT_FALSE(bath->stop);
@@ -168,7 +161,7 @@ TEST_P(BathRinse, EndsWhenNoLatherAndNoDryPlaceIsLeft) {
 INSTANTIATE_TEST_SUITE_P(Orders, BathRinse,
                          ::testing::Values(RinseOrder{"FeetLatherLast", {kHigh, kMid, kLow}, true},
                                            RinseOrder{"TummyDropsLast", {kHigh, kLow, kMid}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName{});
 
 TEST_F(Bath, TheTowelEndsTheBathThroughTheLoadingScreen) {
     pour();

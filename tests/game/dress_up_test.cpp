@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_manager.h"
-#include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/dress_up.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -16,7 +17,7 @@ protected:
     void open(int child = 0) {
         start("DressUp", "");
         run("set static CharacterSelectionScene.selectedCharacterNumber " + std::to_string(child) + "\nload DressUp\nwait 0.05");
-        du = engine().scenes.current()->find("DressUp")->script<DressUp>();
+        du = script<DressUp>("DressUp");
         ASSERT_NE(du, nullptr);
     }
     void openDoor() {
@@ -30,7 +31,6 @@ protected:
     }
     Vec3 onChild() const { return du->characterArea->position(); }
     CharacterFrontManager* front() const { return du->currentCharacterFront->script<CharacterFrontManager>(); }
-    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     DressUp* du = nullptr;
 };
@@ -118,10 +118,8 @@ TEST_F(DressUpTest, CloseButtonNeedsEveryKindOnceAndTheLaterChoiceIsKept) {
 TEST_F(DressUpTest, StartMarksTheMorningAsPastTheBath) {
     start("DressUp", "");
     app->tick();
-    bool greeted = false;  // scripts count clips from their own start, so look before running one
-    for (auto& p : engine().audio.played()) greeted |= p.clip == "dressup_start";
-    EXPECT_TRUE(greeted);
-    du = engine().scenes.current()->find("DressUp")->script<DressUp>();
+    EXPECT_GT(played("dressup_start"), 0) << "scripts count clips from their own start, so look before running one";
+    du = script<DressUp>("DressUp");
     run("expect static WashroomScene.isBathSceneCompleted true\nexpect static BedRoomSleepingScene.isSleepingScenePlayed true\n"
         "expect static DressUp.isBagPackDone true");
     EXPECT_TRUE(du->currentCharacterFront->activeSelf());
@@ -156,7 +154,7 @@ TEST_P(DressUpPants, CarouselWrapsAfterSixAndStoresTheBottomUnderOneKey) {
     EXPECT_EQ(CharacterManager::selectedShortNumber, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Children, DressUpPants, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Children, DressUpPants, ::testing::Values(0, 1, 2, 3), testing::CaseName{});
 
 }  // namespace
 }  // namespace td

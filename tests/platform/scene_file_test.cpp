@@ -9,6 +9,8 @@
 #include "platform/scene/files/scene_loader.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/script.h"
+#include "support/cases.h"
+#include "support/files.h"
 
 namespace td {
 namespace {
@@ -74,7 +76,7 @@ struct Tally : Script {
     void bind(Fields& f) override { f.field("n", n).optional(); }
 };
 
-fs::path fixtureDir() { return fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "scenefiles"; }
+fs::path fixtureDir() { return testing::fixturePath("scenefiles"); }
 
 void click(Object& o) {
     for (auto& a : o.button->onClick)
@@ -238,25 +240,21 @@ TEST_F(SceneFile, PrefabInstancesOverrideDeeply) {
 class BrokenSceneFile : public SceneFile {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tinyday-scenefile-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "scenes");
         for (const char* sub : {"art", "audio", "prefabs"}) fs::create_directory_symlink(fixtureDir() / sub, dir_ / sub);
         std::ofstream(dir_ / "scenes" / "index.json") << R"({"scenes": {"Case": "case.json"}})";
         useAssets(dir_.string());
     }
-    void TearDown() override { fs::remove_all(dir_); }
     std::vector<std::string> errorsOf(const std::string& text) {
         std::ofstream(dir_ / "scenes" / "case.json") << text;
         errors.clear();
         EXPECT_FALSE(loader->load("Case", errors));
         return errors;
     }
-    fs::path dir_;
+    testing::TempDir dir_{"scenefile"};
 };
 
-struct BrokenCase {
-    const char* what;
+struct BrokenCase : testing::NamedCase {
     const char* json;
     const char* error;
 };
@@ -317,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/case.json: base: cannot read scene base \"nowhere\": cannot read the file"},
         BrokenCase{"override_breaks_prefab", R"({"objects": [{"prefab": "badge", "children": [{"name": "Label", "txt": {}}]}]})",
                    "scenes/case.json: Badge/Label: txt: unknown key"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    testing::CaseName{});
 
 TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     fs::create_directories(dir_ / "bases");

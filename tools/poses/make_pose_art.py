@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the extra character pieces the washroom poses need: bare torsos and shoulders, swim pants,
-the washing mouths, wet-hair shine, the seated legs for the toilet and a towel wrap.
+"""Draws the extra character pieces the washroom poses need into assets/art/poses/: bare torsos and
+shoulders, swim pants, the washing mouths, wet-hair shine, the seated legs for the toilet and a
+towel wrap.
 
 It reuses the children's colours from tools/characters/manifest.json and the drawing kit of
 tools/characters, so every piece shares the rig's joints, boxes and colours. Run it from the
 repository root (Python 3, nothing to install):
 
-    python3 assets/art/poses/make_poses.py
+    python3 tools/poses/make_pose_art.py
 
 Like the character script it refuses to write a piece whose drawing leaves its box.
 """
@@ -16,7 +17,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+OUT = os.path.join(ROOT, "assets", "art", "poses")
 sys.path.insert(0, os.path.join(ROOT, "tools", "characters"))
 
 from svgkit import Art, capsule, clip, darken, ellipse, inside, lighten, mix, rounded, smooth  # noqa: E402
@@ -384,7 +386,7 @@ class Writer:
         e = art.extent
         if e[0] < x - 0.5 or e[1] < y - 0.5 or e[2] > x + w + 0.5 or e[3] > y + h + 0.5:
             self.errors.append("%s: drawing (%.1f %.1f .. %.1f %.1f) leaves the box %s" % (rel, e[0], e[1], e[2], e[3], box))
-        path = os.path.join(HERE, rel)
+        path = os.path.join(OUT, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(art.svg(box, note))

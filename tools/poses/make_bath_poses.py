@@ -2,7 +2,7 @@
 """Writes the face-wash and bath poses of the four children from their generated front views, and
 the face-wash animations. Run from the repository root after tools/characters/make_characters.py:
 
-    python3 assets/prefabs/poses/bath/make_bath_poses.py
+    python3 tools/poses/make_bath_poses.py
 
 At the basin: the child as dressed, with its mouth swapped for the four washing mouths under
 Head/SpriteMeshes. In the tub: bare torso and shoulders, swim pants, no socks or shoes, no outfit.
@@ -11,7 +11,7 @@ import copy
 import json
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", ".."))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 PREFABS = os.path.join(ROOT, "assets", "prefabs")
 ANIM = os.path.join(ROOT, "assets", "anim")
 
@@ -75,7 +75,8 @@ def facewash_controller():
     idle = copy.deepcopy(next(s for s in front["states"] if s["name"] == "CHARACTER_Idle"))
     # The washing mouths belong to the scene script: no state touches the rig's mouths.
     idle["tracks"] = [t for t in idle["tracks"] if not t["path"].startswith("Torso/Head/Mouth")]
-    moved = {(t["path"], t["property"]) for t in idle["tracks"]}
+    # In the idle's own order: a set would write the file in a different order on every run.
+    moved = [(t["path"], t["property"]) for t in idle["tracks"]]
     rest = {}
     for t in idle["tracks"]:
         rest[(t["path"], t["property"])] = t["keys"][0][1:]
@@ -122,7 +123,7 @@ def facewash_controller():
 
 def write(path, data, note):
     with open(path, "w", encoding="utf-8") as f:
-        f.write(f"// {note} Written by assets/prefabs/poses/bath/make_bath_poses.py: change the script, not this file.\n")
+        f.write(f"// {note} Written by tools/poses/make_bath_poses.py: change the script, not this file.\n")
         json.dump(data, f, indent=1)
         f.write("\n")
 

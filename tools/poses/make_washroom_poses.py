@@ -7,14 +7,14 @@
                             animations (anim/washroom/seated.json)
 
 Run from the repository root after the characters are regenerated:
-    python3 assets/prefabs/poses/washroom/make_poses.py
+    python3 tools/poses/make_washroom_poses.py
 """
 import copy
 import json
 import os
 import re
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", ".."))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "prefabs", "poses", "washroom")
 
 
@@ -93,7 +93,7 @@ def seated(n, front):
 
 def write(name, data, note):
     with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-        f.write(f"// {note} Written by make_poses.py from the front prefab.\n")
+        f.write(f"// {note} Written by tools/poses/make_washroom_poses.py from the front prefab.\n")
         json.dump(data, f, indent=1)
         f.write("\n")
 
