@@ -11,6 +11,8 @@
 #include "platform/physics/physics_world.h"
 #include "platform/scene/files/scene_loader.h"
 #include "platform/scene/script.h"
+#include "support/cases.h"
+#include "support/files.h"
 
 namespace td {
 namespace {
@@ -320,8 +322,7 @@ TEST_F(Physics, FixedAndAfterPhysicsHooksSitAroundTheStepAndItsCallbacks) {
 
 // --- circles ----------------------------------------------------------------------------------
 
-struct CircleCase {
-    const char* name;
+struct CircleCase : testing::NamedCase {
     float radius;
     Vec3 scale;
     Vec2 offset;
@@ -339,10 +340,10 @@ TEST_P(CircleFall, RestsOnTheBoxAtItsScaledRadius) {
     EXPECT_NEAR(ball->position().x, 0, 1e-3f) << "a circle on flat ground does not roll away";
 }
 INSTANTIATE_TEST_SUITE_P(Cases, CircleFall,
-                         ::testing::Values(CircleCase{"plain", 0.3f, {1, 1, 1}, {}, 0.8f},
-                                           CircleCase{"squashed_takes_larger_scale", 0.2f, {1, 3, 1}, {}, 1.1f},
-                                           CircleCase{"offset", 0.25f, {1, 1, 1}, {0, 0.5f}, 0.25f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(CircleCase{{"plain"}, 0.3f, {1, 1, 1}, {}, 0.8f},
+                                           CircleCase{{"squashed_takes_larger_scale"}, 0.2f, {1, 3, 1}, {}, 1.1f},
+                                           CircleCase{{"offset"}, 0.25f, {1, 1, 1}, {0, 0.5f}, 0.25f}),
+                         testing::CaseName{});
 
 TEST_F(Physics, CircleQueriesUseTheDiscNotItsBounds) {
     Object* ball = scene->root().createChild("ball");
@@ -618,21 +619,17 @@ TEST_F(Physics, AJointToAnObjectWithoutABodyIsLoggedOnce) {
 
 // --- scene files ------------------------------------------------------------------------------
 
-namespace fs = std::filesystem;
-
 // Loads one scene written by the test.
 class PhysicsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tinyday-physics-" + std::to_string(::getpid()));
-        fs::create_directories(dir_ / "scenes");
+        std::filesystem::create_directories(dir_ / "scenes");
         std::ofstream(dir_ / "scenes" / "index.json") << R"({"scenes": {"Case": "case.json"}})";
         engine.assets.setRoot(dir_.string());
         loader = std::make_unique<SceneLoader>(engine.assets);
         std::string error;
         ASSERT_TRUE(loader->loadIndex(error)) << error;
     }
-    void TearDown() override { fs::remove_all(dir_); }
     std::unique_ptr<Scene> load(const std::string& text) {
         std::ofstream(dir_ / "scenes" / "case.json") << text;
         errors.clear();
@@ -641,7 +638,7 @@ protected:
     Engine engine;
     std::unique_ptr<SceneLoader> loader;
     std::vector<std::string> errors;
-    fs::path dir_;
+    testing::TempDir dir_{"physics"};
 };
 
 TEST_F(PhysicsFile, CirclesLayersAndJointsReadAsWritten) {
@@ -678,8 +675,7 @@ TEST_F(PhysicsFile, CirclesLayersAndJointsReadAsWritten) {
     EXPECT_EQ(scene->find("Bob")->joint->frequency, 4);
 }
 
-struct BrokenJoint {
-    const char* what;
+struct BrokenJoint : testing::NamedCase {
     const char* object;  // the one object of the scene, besides a "Post" with a collider
     const char* error;
 };
@@ -692,24 +688,24 @@ TEST_P(PhysicsFileErrors, NameTheObjectAndKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhysicsFileErrors,
     ::testing::Values(
-        BrokenJoint{"no_type", R"({"name": "A", "body": {}, "joint": {}})", "joint.type: missing field"},
-        BrokenJoint{"key_of_another_type", R"({"name": "A", "body": {}, "joint": {"type": "revolute", "axis": [0, 1]}})",
+        BrokenJoint{{"no_type"}, R"({"name": "A", "body": {}, "joint": {}})", "joint.type: missing field"},
+        BrokenJoint{{"key_of_another_type"}, R"({"name": "A", "body": {}, "joint": {"type": "revolute", "axis": [0, 1]}})",
                     "joint.axis: unknown key"},
-        BrokenJoint{"torque_on_a_slide", R"({"name": "A", "body": {}, "joint": {"type": "prismatic", "motor": {"maxTorque": 1}}})",
+        BrokenJoint{{"torque_on_a_slide"}, R"({"name": "A", "body": {}, "joint": {"type": "prismatic", "motor": {"maxTorque": 1}}})",
                     "joint.motor.maxTorque: unknown key"},
-        BrokenJoint{"missing_object", R"({"name": "A", "body": {}, "joint": {"type": "revolute", "connected": "Pots"}})",
+        BrokenJoint{{"missing_object"}, R"({"name": "A", "body": {}, "joint": {"type": "revolute", "connected": "Pots"}})",
                     "joint.connected: object path \"Pots\" not found"},
-        BrokenJoint{"to_itself", R"({"name": "A", "body": {}, "joint": {"type": "revolute", "connected": "."}})",
+        BrokenJoint{{"to_itself"}, R"({"name": "A", "body": {}, "joint": {"type": "revolute", "connected": "."}})",
                     "joint.connected: a joint cannot connect an object to itself"},
-        BrokenJoint{"no_body", R"({"name": "A", "collider": {}, "joint": {"type": "revolute", "connected": "Post"}})",
+        BrokenJoint{{"no_body"}, R"({"name": "A", "collider": {}, "joint": {"type": "revolute", "connected": "Post"}})",
                     "joint: a joint needs a body on its own object"},
-        BrokenJoint{"reversed_limits", R"({"name": "A", "body": {}, "joint": {"type": "revolute", "limits": [10, -10]}})",
+        BrokenJoint{{"reversed_limits"}, R"({"name": "A", "body": {}, "joint": {"type": "revolute", "limits": [10, -10]}})",
                     "joint.limits: the lower limit is above the upper one"},
-        BrokenJoint{"flat_circle", R"({"name": "A", "collider": {"shape": "circle", "radius": 0}})",
+        BrokenJoint{{"flat_circle"}, R"({"name": "A", "collider": {"shape": "circle", "radius": 0}})",
                     "collider.radius: must be above 0"},
-        BrokenJoint{"layer_list", R"({"name": "A", "collider": {"collidesWith": "Ball"}})",
+        BrokenJoint{{"layer_list"}, R"({"name": "A", "collider": {"collidesWith": "Ball"}})",
                     "collider.collidesWith: wrong type, expected a list of names"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    testing::CaseName{});
 
 struct PieceCase {
     const char* name;
