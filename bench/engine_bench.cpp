@@ -47,7 +47,7 @@ void BM_TickBusyScene(benchmark::State& state) {
     Engine engine;
     fill(engine, static_cast<int>(state.range(0)));
     Scene& s = *engine.scenes.current();
-    for (int i = 0; i < s.root().childCount(); i += 8) engine.routines.start(blink(s.root().child(i)), s.root().child(i)->ref());
+    for (int i = 0; i < s.root().childCount(); i += 8) s.routines().start(blink(s.root().child(i)), s.root().child(i)->ref());
     for (auto _ : state) engine.tick();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -22,7 +22,6 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() {
     // Scenes (and their sounds) go before the backend that plays them.
     if (engine_) {
-        engine_->routines.clear();
         engine_->scenes.reset();
         engine_->audio.setBackend(nullptr);
     }

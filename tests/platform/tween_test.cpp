@@ -385,9 +385,10 @@ TEST(TweenAwait, RoutineResumesWhenTheTweenEndsOrDies) {
     engine.scenes.setScene(std::make_unique<Scene>("s"));
     Object* o = engine.scenes.current()->root().createChild("o");
     std::vector<int> ended, killed;
-    engine.routines.start(awaitTween(tween::moveX(*o, 1, 0.5f), &ended));
+    RoutineManager& routines = engine.scenes.current()->routines();
+    routines.start(awaitTween(tween::moveX(*o, 1, 0.5f), &ended));
     TweenRef endless = tween::scale(*o, 2, 0.5f).loops(-1);
-    engine.routines.start(awaitTween(endless, &killed));
+    routines.start(awaitTween(endless, &killed));
     for (int i = 0; i < 29; ++i) engine.tick();
     EXPECT_EQ(ended.size(), 1u);
     engine.tick();

@@ -9,6 +9,7 @@
 
 #include "platform/routine/routine.h"
 #include "platform/scene/fields.h"
+#include "platform/tween/sequence.h"
 
 namespace td {
 
@@ -48,10 +49,16 @@ public:
     Object* object() const { return object_; }
     Scene* scene() const;
 
-    // Runs the routine at once up to its first wait; it is owned by this script's object and
-    // cancelled, silently, when the object goes.
+    // Runs the routine at once up to its first wait; it lives in this script's scene, owned by
+    // its object, and is cancelled, silently, when the object goes.
     void startRoutine(Routine routine);
     void stopAllRoutines();
+
+    // A new sequence owned by this script's object (see sequence.h).
+    Sequence sequence() const;
+    // Calls fn after `seconds` of game time, unless this script's object is gone by then. A
+    // sequence of one wait and one call: kill() it to call it off.
+    Sequence after(float seconds, std::function<void()> fn) const;
 
     // Calls the named method (declared in bind) after `delay` seconds of game time.
     void invoke(const std::string& method, float delay);

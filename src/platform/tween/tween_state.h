@@ -9,6 +9,7 @@
 #include "platform/core/math.h"
 #include "platform/scene/handle.h"
 #include "platform/tween/easing.h"
+#include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
 
 namespace td {
@@ -65,9 +66,19 @@ struct Tween {
     bool paused = false;
     bool dead = false;
     uint32_t epoch = 0;   // bumped by restart, kill and complete so a running step can notice
+    bool completed = false;  // reached its end (or was sent there), as opposed to killed
+    float overshoot = 0;     // the part of its last step that came after its end
+
+    // The sequence it is a step of: that sequence steps it, and keeps it (ended or not) until the
+    // sequence itself ends, as a loop may play it again.
+    Sequence holder;
 
     std::function<void()> onStart, onStep, onLoop, onComplete;
 };
+
+// Ids are unique across managers and shared by tweens and sequences, so a handle never finds a
+// stranger.
+uint64_t nextTweenId();
 
 // Property access, in tween_kinds.cpp. read() is false when the object lacks the part.
 bool readTweenProp(const Object& obj, const Tween& t, TweenValues& out);
