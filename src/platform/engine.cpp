@@ -44,7 +44,11 @@ void Engine::tick(float step) {
         if (s) forScripts(*s, [](Script& sc) { sc.touch(); });
     for (Scene* s : all)
         if (s) forScripts(*s, [](Script& sc) { sc.update(); });
+    for (Scene* s : all)
+        if (s) forScripts(*s, [](Script& sc) { sc.fixedUpdate(); });
     if (cur) cur->physics().step(cur->root(), time.deltaTime);
+    for (Scene* s : all)
+        if (s) forScripts(*s, [](Script& sc) { sc.afterPhysics(); });
     for (Scene* s : all)
         if (s) s->tweens().update(time.deltaTime, time.unscaledDeltaTime);
     for (Scene* s : all)

@@ -1,5 +1,5 @@
 // The toilet on the game's own scene: tummy presses, the tissue sheets and the bin, the flush
-// handle on its spring.
+// handle on its sprung hinge.
 #include <gtest/gtest.h>
 
 #include "platform/scene/scene.h"
@@ -21,7 +21,13 @@ protected:
         toilet = script<ToiletScene>("ToiletScene");
         ASSERT_NE(toilet, nullptr);
         lever = toilet->leverHandle.get();
+        ASSERT_TRUE(lever && lever->joint);
+        leverRest = lever->eulerAngles().z;
     }
+    // The handle's hinge and its travel in world degrees, as its joint has them.
+    Vec3 hinge() const { return Vec3(lever->worldMatrix().apply(lever->joint->anchor), 0); }
+    float minAngle() const { return leverRest + lever->joint->lower; }
+    float maxAngle() const { return leverRest + lever->joint->upper; }
     Vec2 tummy() { return colliderCentre(*toilet->CharacterTummy); }
     Vec2 bottom() { return colliderCentre(*toilet->CharacterEndPoint); }
     Vec2 roll() { return spriteCentre(*toilet->TissuePaperRoll); }
@@ -48,6 +54,7 @@ protected:
     testing::LogCapture logged;
     ToiletScene* toilet = nullptr;
     Object* lever = nullptr;
+    float leverRest = 0;
 };
 
 TEST_F(Toilet, ThreeTummyPressesEachLockTwoSecondsAndTheRollWaitsForThem) {
@@ -148,7 +155,7 @@ TEST_P(ToiletLever, TheHandleFlushesOnlyWhenPushedFarEnoughAfterTheThirdSheet) {
     Vec3 rest = lever->position();
     Vec3 knob = rest;
     // Down and in along the handle's arc, so the knob goes where the finger says.
-    Vec3 hinge = lever->script<LeverSpring>()->hinge;
+    Vec3 hinge = this->hinge();
     float r = Vec3::distance(rest, hinge);
     float a0 = std::atan2(hinge.y - rest.y, hinge.x - rest.x);
     float da = 2 * std::asin(std::min(1.0f, c.pull / (2 * r)));
@@ -176,17 +183,17 @@ INSTANTIATE_TEST_SUITE_P(Toilet, ToiletLever,
                          testing::CaseName{});
 
 TEST_F(Toilet, TheHandleStaysOnItsHingeAndInsideItsTravelWhereverTheFingerGoes) {
-    Vec3 hinge = lever->script<LeverSpring>()->hinge;
+    Vec3 hinge = this->hinge();
     float r = Vec3::distance(lever->position(), hinge);
     drive.down(lever->position());
     drive.move(-8, -4);
     drive.wait(0.1f);
     EXPECT_NEAR(Vec3::distance(lever->position(), hinge), r, 1e-3);
-    EXPECT_LE(lever->eulerAngles().z, lever->script<LeverSpring>()->maxAngle + 1e-3f);
+    EXPECT_LE(lever->eulerAngles().z, maxAngle() + 1e-3f);
     drive.move(0, 5);
     drive.wait(0.1f);
     EXPECT_NEAR(Vec3::distance(lever->position(), hinge), r, 1e-3);
-    EXPECT_GE(lever->eulerAngles().z, lever->script<LeverSpring>()->minAngle - 1e-3f);
+    EXPECT_GE(lever->eulerAngles().z, minAngle() - 1e-3f);
     drive.up();
 }
 

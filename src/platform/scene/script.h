@@ -1,5 +1,6 @@
 // Base of every script. A script belongs to one object; the scene calls its steps in tick order:
-// awake (fields bound) and start once, then touch (the touch dispatch) and update every tick.
+// awake (fields bound) and start once, then every tick touch (the touch dispatch), update,
+// fixedUpdate, the physics step with its contact callbacks, and afterPhysics.
 #pragma once
 #include <functional>
 #include <memory>
@@ -27,12 +28,23 @@ public:
     virtual void start() {}
     virtual void touch() {}
     virtual void update() {}
+    // Just before the physics step: forces, velocities and motors for this step. Called every
+    // tick, also while the game speed is 0 (when the step moves nothing).
+    virtual void fixedUpdate() {}
+    // Right after the physics step and its callbacks: poses are the bodies' new ones.
+    virtual void afterPhysics() {}
     virtual void onDestroy() {}
+    // Contacts that began or ended in the last step, and triggers entered or left. The other
+    // object may be destroyed or deactivated from inside any of them.
     virtual void onCollisionEnter(Object* /*other*/) {}
     virtual void onCollisionExit(Object* /*other*/) {}
     virtual void onTriggerEnter(Object* /*other*/) {}
+    virtual void onTriggerExit(Object* /*other*/) {}
 
     bool enabled = true;
+    // When not empty, the contact and trigger callbacks above come only for other objects that
+    // carry one of these tags ("Candy", "Traffic").
+    std::vector<std::string> contactTags;
 
     Object* object() const { return object_; }
     Scene* scene() const;

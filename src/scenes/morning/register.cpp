@@ -15,7 +15,6 @@ void registerMorning() {
     registerScript<BedroomScene>();
     registerScript<WashroomScene>();
     registerScript<ToiletScene>();
-    registerScript<LeverSpring>();
     registerScript<FacewashScene>();
     registerScript<BathroomScene>();
     registerScript<DressUp>();

@@ -262,36 +262,4 @@ void ToiletScene::throwAway(Object& sheet) {
 void ToiletScene::pointAtSheets() { showHint(kSheetHintFrom, 0, kSheetHintTo); }
 void ToiletScene::pointAtLever() { showHint(kLeverHintFrom, kLeverHintAngle, kLeverHintTo); }
 
-// --- the flush handle's hinge and spring --------------------------------------------------------
-void LeverSpring::bind(Fields& f) {
-    f.field("hinge", hinge).field("minAngle", minAngle).optional().field("maxAngle", maxAngle).optional()
-        .field("stiffness", stiffness).optional();
-}
-
-void LeverSpring::start() {
-    Object& knob = *object();
-    restPosition = knob.position();
-    radius_ = (hinge - restPosition).xy().length();
-    holdOnHinge();
-    restPosition = knob.position();
-    // Tweens step after physics: an endless one is the hook that keeps the knob on its arc.
-    ObjRef self = object();
-    tween::value(knob, 0, 1, 1, [this, self](float) {
-        if (self) holdOnHinge();
-    }).loops(-1);
-}
-
-void LeverSpring::update() { physics::setVelocity(*object(), (restPosition - object()->position()).xy() * stiffness); }
-
-void LeverSpring::holdOnHinge() {
-    Object& knob = *object();
-    Vec2 arm = (hinge - knob.position()).xy();
-    if (radius_ <= 0 || arm.length() <= 1e-5f) return;
-    float angle = std::clamp(std::atan2(arm.y, arm.x) * kRad2Deg, minAngle, maxAngle);
-    Vec2 dir{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)};
-    Vec2 at = hinge.xy() - dir * radius_;
-    knob.setPosition({at.x, at.y, knob.position().z});
-    knob.setEulerAngles({0, 0, angle});
-}
-
 }  // namespace td

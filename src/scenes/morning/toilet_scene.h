@@ -22,7 +22,7 @@ public:
     ObjRef CharacterTummy;     // collider: the press area
     ObjRef CharacterEndPoint;  // collider: where a sheet is rubbed
     ObjRef dustbin;            // sprite bounds are the drop area; children "Cap" and "Point"
-    ObjRef leverHandle;        // sprite and physics body
+    ObjRef leverHandle;        // sprite; a dynamic body on a sprung hinge, dragged by its knob
     ObjRef TissuePaperRoll;
     SpriteAsset TissueOpen, TissueFolded;
     AudioClip OooHSound, flushSound, tissue_Sound, chain_Sound;
@@ -50,30 +50,6 @@ private:
     void pointAtSheets();
     void pointAtLever();
     void play(const AudioClip& clip);
-};
-
-// The flush handle's hinge and spring. The handle is a kinematic body whose origin is its knob; it
-// is always given the velocity that pulls it back to its rest place, and a drag's physics move
-// overrides that velocity for its own step. After each physics step the knob is held on its arc
-// round the hinge, within the handle's travel, and the arm turned to point at the hinge. So the
-// handle follows the finger while held and swings home once let go.
-class LeverSpring : public Script {
-public:
-    TD_SCRIPT(LeverSpring)
-    void bind(Fields& f) override;
-    void start() override;
-    void update() override;
-
-    Vec3 hinge;           // world point the arm turns on
-    float minAngle = -40;  // the arm's travel, degrees about z (0: knob level with the hinge)
-    float maxAngle = 30;
-    float stiffness = 9;   // per second: roughly the share of the way home covered
-
-    Vec3 restPosition;
-
-private:
-    void holdOnHinge();
-    float radius_ = 0;
 };
 
 }  // namespace td
