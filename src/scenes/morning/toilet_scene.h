@@ -20,7 +20,7 @@ public:
     ObjRef dustbin;            // sprite bounds are the drop area; children "Cap" and "Point"
     ObjRef leverHandle;        // a dynamic body on a sprung hinge, dragged by its knob
     ObjRef TissuePaperRoll;    // tap target: tears off a sheet
-    ObjRef tissuePaper;        // the sheet each tap on the roll copies (inactive)
+    ObjRef tissuePaper;        // the sheet each tap on the roll copies (inactive, under the roll)
     SpriteAsset TissueOpen, TissueFolded;
     AudioClip OooHSound, flushSound, tissue_Sound, chain_Sound;
     ObjRef flushPS;
