@@ -165,6 +165,7 @@ TEST_P(ToiletLever, TheHandleFlushesOnlyWhenPushedFarEnoughAfterTheThirdSheet) {
     drive.move(target);
     drive.wait(0.1f);
     EXPECT_NEAR(Vec3::distance(lever->position(), rest), c.pull, 0.02f);
+    EXPECT_TRUE(toilet->hintShowing()) << "taking the handle leaves the hand where it was";
     drive.forgetPlayed();
     drive.up();
     EXPECT_EQ(logged.has("Handled Used"), c.counted);
