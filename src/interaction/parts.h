@@ -35,6 +35,8 @@ public:
     bool pauseTweens = true;     // an idle pulse freezes while held and restarts on the way home
     bool raiseCanvas = false;    // the first UI canvas under the item rises with its sprites
     HintPath hint;               // where the hand points while the item is held; none: it hides
+    bool keepHint = false;       // the hand is left as it is (a lever pulled while it points elsewhere)
+    bool keepOffset = true;      // false: the pivot goes to the finger itself (a lever's knob)
 
     Bounds hitBounds = Bounds::Sprite;
     bool hasHint() const { return !(hint.from == hint.to); }
