@@ -17,14 +17,20 @@ public:
     AudioClip start_Sound, end_Sound;
     bool endSoundPlayed = false;
 
+    // Where a matched thing lands, in its parent's space: inside the open bag.
+    static constexpr Vec3 kIntoBag{-9.07f, -0.47f, 0};
+    // Where the packed bag comes to rest.
+    static constexpr Vec3 kBagDone{-0.21f, -1.46f, 0};
+
 protected:
-    void onPickUp(int index) override;
+    void cheerUp() override {}  // the things are named aloud instead
+    void onPickedUp(Object& source) override;
     void onMatch(Object& source, Object& destination, bool last) override;
-    void eraseExtra(int index) override;
+    void eraseExtra(size_t index) override;
 
 private:
     Routine quietStart();
-    void finish();
+    void packed();
 };
 
 }  // namespace td
