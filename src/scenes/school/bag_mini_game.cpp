@@ -56,29 +56,29 @@ void bag_mini_game::eraseExtra(size_t index) {
 
 void bag_mini_game::onMatch(Object& source, Object& destination, bool) {
     sequence().then(tween::scale(source, 1.2f, 0.5f)).then(tween::scale(source, 0.0f, 1.0f));
-    // The thing lands when its jump ends, while it is still shrinking.
-    auto landed = [this, &destination] {
-        if (Object* ps = hitPS.get()) {
-            ps->setPosition(destination.position());
-            particles::play(*ps);
-        }
-        // Each jump that lands after the last match packs again; the closing line plays once.
-        if (arrayOfSources.empty()) packed();
-    };
+    // The thing lands in the bag (a point in its parent's space) while it is still shrinking.
     sequence()
         .then(tween::scale(destination, 1.2f, 0.5f))
-        .then(tween::jumpLocal(destination, kIntoBag, 4, 1, 1.0f).onComplete(destination, landed))
+        .then(tween::jumpLocal(destination, {-9.07f, -0.47f, 0}, 4, 1, 1.0f).onComplete(destination, [this, &destination] {
+            landed(destination);
+        }))
         .with(tween::rotateBy(destination, 360.0f, 1.0f))
         .with(tween::scale(destination, 0.0f, 1.5f));
 }
 
-void bag_mini_game::packed() {
+// Each jump that lands after the last match packs again; the closing line plays once.
+void bag_mini_game::landed(Object& thing) {
+    if (Object* ps = hitPS.get()) {
+        ps->setPosition(thing.position());
+        particles::play(*ps);
+    }
+    if (!arrayOfSources.empty()) return;
     revealNextButton();
     if (!end_Sound.empty() && !endSoundPlayed) {
         endSoundPlayed = true;
         sound::say(end_Sound);
     }
-    if (Object* b = bag.get()) tween::move(*b, kBagDone, 1.0f).delay(2.0f);
+    if (Object* b = bag.get()) tween::move(*b, {-0.21f, -1.46f, 0}, 1.0f).delay(2.0f);
     BedroomScene::isBagPackDone = true;
 }
 

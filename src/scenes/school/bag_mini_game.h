@@ -17,11 +17,6 @@ public:
     AudioClip start_Sound, end_Sound;
     bool endSoundPlayed = false;
 
-    // Where a matched thing lands, in its parent's space: inside the open bag.
-    static constexpr Vec3 kIntoBag{-9.07f, -0.47f, 0};
-    // Where the packed bag comes to rest.
-    static constexpr Vec3 kBagDone{-0.21f, -1.46f, 0};
-
 protected:
     void cheerUp() override {}  // the things are named aloud instead
     void onPickedUp(Object& source) override;
@@ -30,7 +25,7 @@ protected:
 
 private:
     Routine quietStart();
-    void packed();
+    void landed(Object& thing);
 };
 
 }  // namespace td
