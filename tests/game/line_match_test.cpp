@@ -57,6 +57,7 @@ TEST_F(LineMatch, AQuickStrokeEndingOnThePartnerMatchesAndThePairVanishes) {
     EXPECT_EQ(game->arrayOfSources.size(), 3u);
     EXPECT_EQ(game->arrayOfDestination.size(), 3u);
     EXPECT_EQ(game->arrayOfColors.size(), 3u);
+    EXPECT_TRUE(cheered());
     EXPECT_FALSE(game->drag().stop);
     EXPECT_EQ(line().end.x, 0);
     drive.up();
@@ -128,6 +129,7 @@ TEST_F(BagGame, ShowsTheChosenBagAndPackingEverythingMarksTheBagDone) {
     for (const char* t : {"pencil", "book", "crayons"}) pack(t);
     EXPECT_FALSE(BedroomScene::isBagPackDone);
     pack("lunch_box");
+    EXPECT_FALSE(cheered()) << "each thing is named aloud instead";
     EXPECT_FALSE(find("Canvas/nextButton")->activeSelf()) << "the button waits for the last jump";
     drive.forgetPlayed();
     drive.wait(1.6f);
