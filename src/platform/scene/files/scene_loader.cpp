@@ -140,15 +140,18 @@ Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own)
         c.error(Where{"", "base"}, file + ": expected {\"objects\": [...]}");
         return own;
     }
+    // The children the base lists are opened too (the canvas's next button), so that a scene's
+    // child finds them by name instead of landing beside them.
+    auto open = [&](auto& self, const Json& entry) -> Json {
+        Json e = entry;
+        if (e.is_object() && e.contains("children") && e["children"].is_array())
+            for (Json& child : e["children"]) child = self(self, child);
+        if (!e.is_object() || !e.contains("prefab") || !e["prefab"].is_string()) return e;
+        const Json* full = prefabs_.resolved(e["prefab"].get<std::string>(), c.errors());
+        return full ? scenefile::mergeEntry(*full, e) : e;
+    };
     Json out = Json::array();
-    for (const Json& entry : base["objects"]) {
-        if (entry.is_object() && entry.contains("prefab") && entry["prefab"].is_string()) {
-            const Json* full = prefabs_.resolved(entry["prefab"].get<std::string>(), c.errors());
-            out.push_back(full ? scenefile::mergeEntry(*full, entry) : entry);
-        } else {
-            out.push_back(entry);
-        }
-    }
+    for (const Json& entry : base["objects"]) out.push_back(open(open, entry));
     for (const Json& entry : own) {
         bool merged = false;
         if (entry.is_object() && entry.contains("name") && entry["name"].is_string() && !entry.contains("prefab"))
