@@ -32,7 +32,8 @@ void fadeDeep(Object& o, float seconds) {
 
 void BathroomScene::bind(Fields& f) {
     bindKit(f);
-    f.field("arrayOfCharacters", arrayOfCharacters).field("arrayOfTools", arrayOfTools).field("parentOfTools", parentOfTools);
+    f.field("arrayOfCharacters", arrayOfCharacters).field("arrayOfTools", arrayOfTools);
+    f.field("parentOfTools", parentOfTools);
     f.field("arrayOfShampooBubbles_Head", arrayOfShampooBubbles_Head);
     f.field("arrayOfShampooBubbles_Foot", arrayOfShampooBubbles_Foot);
     f.field("arrayOfShampooBubblesTemp", arrayOfShampooBubblesTemp).optional();
@@ -49,7 +50,8 @@ void BathroomScene::start() {
     DragDropScene::start();
     const int n = CharacterSelectionScene::selectedCharacterNumber;
     if (Object* feet = FootObject.get(); feet && feet->sprite) {
-        if (n >= 0 && static_cast<size_t>(n) < arrayOfFootColors.size()) feet->sprite->color = arrayOfFootColors[static_cast<size_t>(n)];
+        if (n >= 0 && static_cast<size_t>(n) < arrayOfFootColors.size())
+            feet->sprite->color = arrayOfFootColors[static_cast<size_t>(n)];
         if (n == 3) feet->sprite->color = BlackFootColor;
     }
     if (Object* tray = parentOfTools.get()) tween::moveLocalX(*tray, 0, 1.0f);

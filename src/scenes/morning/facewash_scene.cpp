@@ -72,17 +72,20 @@ bool FacewashScene::offers(Object& part) {
     return true;
 }
 
-void FacewashScene::onPickedUp(Object& item) {
+// The brush and the mouth as they look while brushing or drinking, or at rest again.
+void FacewashScene::showInUse(Object& item, bool on) {
     if (&item == toothBrush.get()) {
-        setBrushFrame(1);
-        setShown(smile(), false);
-        setShown(dirtyTeeth(), true);
-        setShown(cleanTeeth(), true);
+        setBrushFrame(on ? 1 : 0);
+        setShown(smile(), !on);
+        setShown(dirtyTeeth(), on);
+        setShown(cleanTeeth(), on);
     } else if (&item == glassObject.get()) {
-        setShown(smile(), false);
-        setShown(openMouth(), true);
+        setShown(smile(), !on);
+        setShown(openMouth(), on);
     }
 }
+
+void FacewashScene::onPickedUp(Object& item) { showInUse(item, true); }
 
 // The tap: nothing is picked up, the water runs and the lather washes off.
 void FacewashScene::onTapped(Object&) {
@@ -105,7 +108,8 @@ void FacewashScene::onRubbedFull(Object& item, RubArea& area) {
         return;
     }
     Object* patch = area.object();
-    if (std::erase_if(arrayOfSoapLayer, [patch](const ObjRef& p) { return p.get() == patch; })) arrayOfSoapLayerTemp.push_back(patch);
+    if (std::erase_if(arrayOfSoapLayer, [patch](const ObjRef& p) { return p.get() == patch; }))
+        arrayOfSoapLayerTemp.push_back(patch);
     if (arrayOfSoapLayer.empty()) faceLathered(item);
 }
 
@@ -152,8 +156,7 @@ void FacewashScene::onDroppedOn(Object& glass, Object&) {
         .then(tween::scaleY(glass, 0.7f, 1.0f))
         .with(tween::move(glass, glassTipped, 1.0f))
         .call(glass, [this, &glass] {
-            setShown(smile(), true);
-            setShown(openMouth(), false);
+            showInUse(glass, false);
             tween::scaleY(glass, 1.0f, 1.0f);  // straightens up on the way home
         })
         .then(tween::jump(glass, drag().previousPosition, 3, 1, 0.5f))
@@ -169,15 +172,7 @@ void FacewashScene::onDroppedOn(Object& glass, Object&) {
 // Let go before the work is done: the item goes straight home and the face looks as before. The
 // brushing reached stays for the next try, as the lather does.
 void FacewashScene::onReleased(Object& item) {
-    if (&item == toothBrush.get()) {
-        setBrushFrame(0);
-        setShown(smile(), true);
-        setShown(dirtyTeeth(), false);
-        setShown(cleanTeeth(), false);
-    } else if (&item == glassObject.get()) {
-        setShown(smile(), true);
-        setShown(openMouth(), false);
-    }
+    showInUse(item, false);
     snapBack();
 }
 
@@ -207,9 +202,7 @@ Routine FacewashScene::HandWashEffect() {
 Routine FacewashScene::ResetFaceAfterTeethWash() {
     auto resting = busy();
     co_await wait(1.0f);
-    setShown(smile(), true);
-    setShown(dirtyTeeth(), false);
-    setShown(cleanTeeth(), false);
+    if (Object* brush = toothBrush.get()) showInUse(*brush, false);
     resting.release();
     showHint(glassHint);
 }

@@ -53,6 +53,7 @@ protected:
 private:
     void faceLathered(Object& soap);
     void teethClean(Object& brush);
+    void showInUse(Object& item, bool on);
     void setBrushFrame(size_t index);
     void playState(const char* state);
     Object* smile() const;
