@@ -321,11 +321,12 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     fs::create_directories(dir_ / "bases");
     std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [
         {"prefab": "badge"},
-        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]}]}]})";
+        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]},
+                                        {"prefab": "badge"}]}]})";
     std::ofstream(dir_ / "scenes" / "case.json") << R"({"base": "kit", "objects": [
         {"name": "Mine"},
         {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 4}}]},
-                                        {"name": "Extra"}]},
+                                        {"name": "Extra"}, {"name": "Badge", "position": [2, 0]}]},
         {"name": "Badge", "position": [3, 0]}]})";
     errors.clear();
     auto scene = loader->load("Case", errors);
@@ -337,6 +338,11 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     EXPECT_TRUE(scene->find("Badge/Label")) << "the base's prefab is whole under the scene's keys";
     EXPECT_EQ(scene->find("Canvas/Button")->script<Needy>()->count, 4);
     EXPECT_TRUE(scene->find("Canvas/Extra"));
+    Strings onCanvas;
+    for (auto& c : scene->find("Canvas")->children()) onCanvas.push_back(c->name);
+    EXPECT_EQ(onCanvas, (Strings{"Button", "Badge", "Extra"})) << "a prefab child of the base takes the scene's keys by its name";
+    EXPECT_EQ(scene->find("Canvas/Badge")->localPosition, Vec3(2, 0, 0));
+    EXPECT_TRUE(scene->find("Canvas/Badge/Label"));
 }
 
 TEST_F(BrokenSceneFile, BadJsonGivesLineAndColumn) {

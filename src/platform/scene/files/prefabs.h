@@ -26,6 +26,10 @@ public:
 
     void clear() { cache_.clear(); }
 
+    // Opens the entry's prefab and those of its children, all the way down, in place; false (with
+    // the errors added) when one of them is unknown or broken.
+    bool expand(scenefile::Json& entry, const std::string& file, std::vector<std::string>& errors);
+
 private:
     struct Entry {
         scenefile::Json json;
@@ -33,7 +37,6 @@ private:
         bool ok = false;
         bool resolving = false;  // set while its own nested prefabs are merged in: catches cycles
     };
-    bool expand(scenefile::Json& entry, const std::string& file, std::vector<std::string>& errors);
     const Assets& assets_;
     std::map<std::string, Entry> cache_;
 };
