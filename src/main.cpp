@@ -1,8 +1,11 @@
 // Tiny Day: a school day for a cartoon child, one small touch puzzle at a time.
 #include <cstdio>
+#include <memory>
 
 #include "app/app.h"
+#include "app/main_loop.h"
 #include "app/options.h"
+#include "app/page_api.h"
 #include "platform/core/log.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +19,18 @@ int main(int argc, char** argv) {
         std::fputs(td::usageText(), stdout);
         return 0;
     }
-    td::App app(options);
-    if (!app.init(error)) {
+    // On the heap: in the browser the page goes on calling the game's frames after main returns.
+    auto app = std::make_unique<td::App>(options);
+    if (!app->init(error)) {
         td::log::error(error);
         return 1;
     }
-    return app.run();
+    td::exposeToPage(app.get());
+    int code = app->run();
+    if (td::mainLoopHandedOver()) {
+        (void)app.release();  // lives as long as the page
+        return code;
+    }
+    td::exposeToPage(nullptr);
+    return code;
 }

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "app/automation.h"
+#include "app/main_loop.h"
 #include "app/state_dump.h"
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
@@ -66,6 +66,7 @@ bool App::init(std::string& error) {
     backend_ = createBackend(bo, error);
     if (!backend_) return false;
     engine_->audio.setBackend(&backend_->audio());
+    backend_->attach(*engine_);
     engine_->screenSize = backend_->screenSize();
     engine_->onInput = [](Engine& e) { dispatchUi(e); };
 
@@ -141,36 +142,44 @@ int App::runHeadless() {
 }
 
 int App::runWindow() {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    double carry = 0;
-    bool scriptDone = options_.script.empty();
-    std::unique_ptr<Automation> automation;
-    if (!scriptDone) automation = std::make_unique<Automation>(*this);
-    while (!engine_->device.quitRequested) {
-        if (!backend_->pollEvents(*engine_)) break;
-        auto now = Clock::now();
-        carry += std::chrono::duration<double>(now - last).count();
-        last = now;
+    // The loop's state lives on the heap: in the browser each frame is called after this
+    // function has returned.
+    struct Loop {
+        std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+        double carry = 0;
+        std::unique_ptr<Automation> automation;
+        int code = 0;
+    };
+    auto loop = std::make_shared<Loop>();
+    if (!options_.script.empty()) loop->automation = std::make_unique<Automation>(*this);
+    runMainLoop([this, loop]() -> LoopStep {
+        if (engine_->device.quitRequested || !backend_->pollEvents(*engine_)) return LoopStep::Done;
+        auto now = std::chrono::steady_clock::now();
+        loop->carry += std::chrono::duration<double>(now - loop->last).count();
+        loop->last = now;
         // Catch up on missed ticks, but never more than a few: a stall must not spiral.
         int ticks = 0;
-        while (carry >= kTickSeconds && ticks < 5) {
+        while (loop->carry >= kTickSeconds && ticks < 5) {
             tick();
-            carry -= kTickSeconds;
+            loop->carry -= kTickSeconds;
             ++ticks;
         }
-        if (ticks == 5) carry = 0;
+        if (ticks == 5) loop->carry = 0;
         backend_->render(*engine_);
-        if (!scriptDone) {
+        if (loop->automation) {
             std::string error;
-            if (!automation->runFile(options_.script, error)) {
+            bool ok = loop->automation->runFile(options_.script, error);
+            loop->automation.reset();
+            if (!ok) {
                 log::error(error);
-                return 1;
+                loop->code = 1;
+                return LoopStep::Done;
             }
-            scriptDone = true;
         }
-        if (ticks == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        return ticks == 0 ? LoopStep::Idle : LoopStep::Busy;
+    });
+    if (mainLoopHandedOver()) return 0;  // the page runs the frames from here on
+    if (loop->code) return loop->code;
     if (!options_.screenshot.empty()) screenshot(options_.screenshot);
     if (!options_.dumpState.empty()) writeState(options_.dumpState);
     return 0;

@@ -30,6 +30,10 @@ public:
     virtual bool screenshot(Engine& engine, const std::string& pngPath) = 0;
     virtual AudioBackend& audio() = 0;
     virtual Vec2 screenSize() const = 0;
+    // Lends the engine what only this backend's host has (the browser: its storage for the
+    // settings, its way of opening addresses, each scene's files fetched before it loads).
+    // Called once, before the first scene loads.
+    virtual void attach(Engine& /*engine*/) {}
 };
 
 std::unique_ptr<Backend> createBackend(const BackendOptions& options, std::string& error);

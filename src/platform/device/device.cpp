@@ -26,6 +26,10 @@ void Device::openUrl(const std::string& url) {
     }
     openedUrls.push_back(url);
     if (!launchBrowser) return;
+    if (opener) {
+        opener(url);
+        return;
+    }
     // Straight to xdg-open with the address as one argument: no shell ever sees it.
     std::signal(SIGCHLD, SIG_IGN);  // the browser launcher is never waited for; leave no zombie
     pid_t pid = 0;

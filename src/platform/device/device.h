@@ -1,6 +1,7 @@
 // Device services: a web address opened in the browser, a short vibration, the landscape lock and
 // quitting. On desktop, vibration and the lock do nothing but are counted for the state dump.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     void quit() { quitRequested = true; }
 
     bool launchBrowser = false;  // headless runs only record the addresses
+    // Opens an address itself instead of starting xdg-open (set by the browser build's backend).
+    std::function<void(const std::string&)> opener;
     std::vector<std::string> openedUrls;
     int vibrations = 0;
     bool landscapeLocked = false;

@@ -30,6 +30,7 @@ bool SceneManager::load(const std::string& name) {
 
 bool SceneManager::applyPending() {
     if (pending_.empty()) return false;
+    if (filesReady && !filesReady(pending_)) return false;
     std::string name = std::move(pending_);
     pending_.clear();
     std::string error;

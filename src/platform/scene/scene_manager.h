@@ -43,6 +43,10 @@ public:
     const std::vector<std::string>& history() const { return history_; }
     // Called after a scene is replaced.
     std::function<void(Scene&)> onSceneChanged;
+    // Whether a scene's files are at hand. The browser build fetches each scene's files when it is
+    // asked for: until they are in, its load stays pending and the running scene goes on. Unset,
+    // every scene is ready.
+    std::function<bool(const std::string& name)> filesReady;
 
     void reset();
 

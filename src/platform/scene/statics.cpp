@@ -71,8 +71,11 @@ std::vector<std::string> Statics::dayNames() {
     return out;
 }
 
+// The entries are named rather than bound (auto& [name, e]): the browser build's clang 14 does not
+// let a lambda capture a structured binding.
 void Statics::resetDay() {
-    for (auto& [name, e] : table()) {
+    for (auto& entry : table()) {
+        Entry& e = entry.second;
         if (!e.day) continue;
         std::visit(
             [&](auto* p) {
@@ -84,7 +87,8 @@ void Statics::resetDay() {
 }
 
 void Statics::resetAll() {
-    for (auto& [name, e] : table()) {
+    for (auto& entry : table()) {
+        Entry& e = entry.second;
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;

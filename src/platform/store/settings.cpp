@@ -60,7 +60,14 @@ std::string Settings::defaultDir() {
 
 std::string Settings::filePath() const { return dir_.empty() ? std::string() : dir_ + "/settings.json"; }
 
+void Settings::open(std::unique_ptr<SettingsStorage> storage) {
+    open(std::string());
+    storage_ = std::move(storage);
+    if (storage_) values_ = storage_->load();
+}
+
 void Settings::open(const std::string& dir) {
+    storage_.reset();
     dir_ = dir;
     values_.clear();
     corrupt_ = false;
@@ -138,6 +145,12 @@ void Settings::keepCorruptFileAside() {
 }
 
 void Settings::save() {
+    if (storage_) {
+        if (storage_->save(values_)) return;
+        if (!warnedWrite_) log::error("settings: cannot write to " + storage_->describe() + "; changes stay in memory");
+        warnedWrite_ = true;
+        return;
+    }
     if (dir_.empty()) return;
     std::error_code ec;
     fs::create_directories(dir_, ec);

@@ -4,7 +4,10 @@
 // line and is kept aside under another name before anything replaces it.
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
+
+#include "platform/store/settings_storage.h"
 
 namespace td {
 
@@ -12,6 +15,8 @@ class Settings {
 public:
     // Reads `dir`/settings.json (missing: defaults). An empty dir keeps the store in memory only.
     void open(const std::string& dir);
+    // Keeps the values in `storage` instead of a folder (the browser build).
+    void open(std::unique_ptr<SettingsStorage> storage);
     // The user's data folder for the game ($XDG_DATA_HOME/tinyday or ~/.local/share/tinyday).
     static std::string defaultDir();
 
@@ -31,6 +36,7 @@ private:
     void keepCorruptFileAside();
 
     std::string dir_;
+    std::unique_ptr<SettingsStorage> storage_;
     std::map<std::string, int> values_;
     bool corrupt_ = false;        // the file on disk did not read; move it before replacing it
     bool warnedWrite_ = false;    // one log line for an unwritable folder, not one per change

@@ -8,6 +8,9 @@
 #include "platform/backend/sdl/sdl_session.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/page.h"
+#endif
 
 namespace td {
 namespace {
@@ -62,7 +65,11 @@ public:
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     // Touch screens also send mouse events; the finger events below handle those.
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    // A browser's own copies of a tap do not carry SDL's mark: they come while a
+                    // finger is down or just after it lifted.
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                        fromFinger(e.button.timestamp))
+                        break;
                     mouseDown_ = true;
                     engine.input.pushDown(fromWindow(e.button.x, e.button.y));
                     break;
@@ -76,17 +83,21 @@ public:
                     engine.input.pushUp(fromWindow(e.button.x, e.button.y));
                     break;
                 case SDL_FINGERDOWN:
+                    lastFinger_ = e.tfinger.timestamp;
                     // The first finger is the primary touch; others never take it over mid-drag.
-                    if (fingerDown_) break;
+                    // Nor does a finger take over a mouse drag.
+                    if (fingerDown_ || mouseDown_) break;
                     fingerDown_ = true;
                     finger_ = e.tfinger.fingerId;
                     engine.input.pushDown(fromNormalised(e.tfinger.x, e.tfinger.y));
                     break;
                 case SDL_FINGERMOTION:
+                    lastFinger_ = e.tfinger.timestamp;
                     if (fingerDown_ && e.tfinger.fingerId == finger_)
                         engine.input.pushMove(fromNormalised(e.tfinger.x, e.tfinger.y));
                     break;
                 case SDL_FINGERUP:
+                    lastFinger_ = e.tfinger.timestamp;
                     if (fingerDown_ && e.tfinger.fingerId == finger_) {
                         fingerDown_ = false;
                         engine.input.pushUp(fromNormalised(e.tfinger.x, e.tfinger.y));
@@ -117,6 +128,11 @@ public:
 
     AudioBackend& audio() override { return audio_ ? static_cast<AudioBackend&>(*audio_) : *silent_; }
     Vec2 screenSize() const override { return size_; }
+    void attach([[maybe_unused]] Engine& engine) override {
+#ifdef __EMSCRIPTEN__
+        attachPage(engine);
+#endif
+    }
 
 private:
     void draw(Engine& engine) {
@@ -137,6 +153,10 @@ private:
                 static_cast<float>(y) * size_.y / static_cast<float>(std::max(wh, 1))};
     }
     Vec2 fromNormalised(float x, float y) const { return {x * size_.x, y * size_.y}; }
+    // A mouse press this close to finger events is the same tap seen twice.
+    bool fromFinger(Uint32 timestamp) const {
+        return fingerDown_ || (lastFinger_ != 0 && timestamp - lastFinger_ < 800);
+    }
     void toggleFullscreen() {
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -151,6 +171,7 @@ private:
     Vec2 size_{1280, 720};
     bool mouseDown_ = false, fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    Uint32 lastFinger_ = 0;  // SDL ticks of the last finger event
 };
 
 }  // namespace
