@@ -4,7 +4,8 @@
 //   ?scene=NAME  ?script=URL (an automation script, run after the first frame)  ?seed=N
 //   ?packs=all (every scene's files before the start, for scripts that cross scenes)
 // window.tinyday is the page's face to the game: state() (the JSON state dump), run(lines)
-// (automation commands, "" or the error), readFile(path), and the timing of the first frame.
+// (automation commands, "" or the error), where(path) (an object's place on the page),
+// readFile(path), and the timing of the first frame.
 "use strict";
 (() => {
   const query = new URLSearchParams(location.search);
@@ -90,6 +91,14 @@
     state: () => JSON.parse(Module.UTF8ToString(Module._td_state())),
     run: (lines) => Module.ccall("td_run", "string", ["string"], [lines]),
     readFile: (path) => Module.FS.readFile(path),
+    // Where an object shows on the page, in CSS pixels ({x, y}), or null when there is none.
+    where: (path) => {
+      const at = Module.ccall("td_where", "string", ["string"], [path]);
+      if (!at) return null;
+      const [x, y] = JSON.parse(at);
+      const box = canvas.getBoundingClientRect();
+      return { x: box.left + (x * box.width) / canvas.width, y: box.top + (y * box.height) / canvas.height };
+    },
     // Milliseconds from the start of the page's load to the first frame the game drew.
     firstFrameMs: null,
     started: new Promise((resolve) => (firstFrame = resolve)),
@@ -173,9 +182,10 @@
     navigator.serviceWorker.addEventListener("message", (e) => {
       if (e.data === "tinyday-cached") resolve();
     });
-    navigator.serviceWorker.register("sw.js").then(() =>
-      navigator.serviceWorker.ready.then((reg) => reg.active.postMessage("tinyday-cache")),
-    );
+    // Waiting on ready, not on register(): a second visit is served by the worker it already has
+    // while register() checks for a newer one.
+    navigator.serviceWorker.register("sw.js").catch((e) => console.warn(`tinyday: no offline play: ${e.message}`));
+    navigator.serviceWorker.ready.then((reg) => reg.active.postMessage("tinyday-cache"));
   });
 
   const code = document.createElement("script");

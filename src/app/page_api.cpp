@@ -4,6 +4,9 @@
 
 #include "app/app.h"
 #include "app/automation.h"
+#include "platform/render/camera.h"
+#include "platform/render/ui.h"
+#include "platform/scene/object.h"
 
 namespace td {
 namespace {
@@ -19,6 +22,18 @@ extern "C" {
 
 const char* td_state() {
     td::gAnswer = td::gApp ? td::gApp->stateJson() : std::string("{}");
+    return td::gAnswer.c_str();
+}
+
+const char* td_where(const char* path) {
+    td::gAnswer.clear();
+    if (!td::gApp || !path) return td::gAnswer.c_str();
+    const td::Object* o = td::Automation(*td::gApp).find(path);
+    if (!o) return td::gAnswer.c_str();
+    const td::Engine& e = td::gApp->engine();
+    td::Rect r;
+    td::Vec2 p = td::widgetScreenRect(e, *o, r) ? r.center() : td::worldToScreen(e, {o->position().x, o->position().y});
+    td::gAnswer = "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
     return td::gAnswer.c_str();
 }
 

@@ -15,6 +15,10 @@ void exposeToPage(App* app);
 extern "C" {
 // The JSON state dump of this moment. The text stays valid until the next call.
 const char* td_state();
+// Where the object at `path` shows, in the game's screen pixels (origin top-left) as "[x, y]": a
+// UI widget's centre, else its position through the camera. "" when there is no such object.
+// A touch script finds what to touch with it.
+const char* td_where(const char* path);
 // Runs automation lines (one command per line, as in a script) at once. "" when all ran, else
 // the message of the line that failed. The text stays valid until the next call.
 const char* td_run(const char* lines);
