@@ -32,9 +32,10 @@ std::string Assets::findBesideExecutable() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
+    // Beside the binary in a build or checkout; PREFIX/share/tinyday/assets once installed.
     for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        auto candidate = dir / "assets";
-        if (std::filesystem::is_regular_file(candidate / "scenes" / "index.json", ec)) return candidate.string();
+        for (auto candidate : {dir / "assets", dir / "share" / "tinyday" / "assets"})
+            if (std::filesystem::is_regular_file(candidate / "scenes" / "index.json", ec)) return candidate.string();
         if (dir == dir.root_path()) break;
     }
     return {};

@@ -20,7 +20,8 @@ public:
     // (for messages) where the root would hold it.
     std::string path(const std::string& relative) const;
     bool exists(const std::string& relative) const;
-    // The assets folder beside the running binary, or "" when none is found.
+    // The assets folder beside the running binary (or in its folder's share/tinyday, as installed),
+    // or "" when none is found.
     static std::string findBesideExecutable();
 
 private:
