@@ -9,6 +9,10 @@
 "use strict";
 (() => {
   const query = new URLSearchParams(location.search);
+  // SDL sizes the canvas by the device's pixel ratio; past 2 a phone's screen is sharp enough and
+  // every frame and every rasterised picture would cost more than twice as much.
+  const pixelRatio = Math.min(2, window.devicePixelRatio || 1);
+  Object.defineProperty(window, "devicePixelRatio", { get: () => pixelRatio, configurable: true });
   const canvas = document.getElementById("canvas");
   const progress = document.getElementById("progress");
   const loading = document.getElementById("loading");

@@ -176,6 +176,31 @@ describe("the browser build", () => {
   });
 });
 
+describe("on a phone", () => {
+  test("held upright it asks to be turned; on its side the game fills the screen", async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+    try {
+      const { page, log } = await open(context, "?sw=off");
+      const look = () =>
+        page.evaluate(() => {
+          const c = document.getElementById("canvas");
+          return { turn: getComputedStyle(document.getElementById("turn")).display, css: [c.clientWidth, c.clientHeight], pixels: [c.width, c.height] };
+        });
+      assert.equal((await look()).turn, "flex", "the turn-your-device picture shows");
+      await page.setViewportSize({ width: 844, height: 390 });
+      await page.waitForTimeout(300);
+      const side = await look();
+      assert.equal(side.turn, "none");
+      assert.deepEqual(side.css, [844, 390], "the game fills the screen");
+      // Sharp, but never drawing more than two pixels to a point: big phone screens stay quick.
+      assert.deepEqual(side.pixels, [1688, 780]);
+      assert.deepEqual(log.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 // --- pictures against the desktop build's ----------------------------------------------------------
 
 // How far two PNGs of the same size differ: the mean difference of a channel (0..255) and the
