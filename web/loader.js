@@ -3,6 +3,7 @@
 // them (Module.tinyday.sceneReady). The address may carry what the desktop command line takes:
 //   ?scene=NAME  ?script=URL (an automation script, run after the first frame)  ?seed=N
 //   ?packs=all (every scene's files before the start, for scripts that cross scenes)
+//   ?sw=off (no service worker: a test that must see the server's files)
 // window.tinyday is the page's face to the game: state() (the JSON state dump), run(lines)
 // (automation commands, "" or the error), where(path) (an object's place on the page),
 // readFile(path), and the timing of the first frame.
@@ -65,7 +66,9 @@
 
   async function fetchStart() {
     packs = await (await fetch("packs.json")).json();
-    const scene = query.get("scene") || packs.start;
+    // A scene the index does not know sends the game to its first scene instead.
+    const named = query.get("scene");
+    const scene = named && packs.scenes[named] ? named : packs.start;
     const files = query.get("packs") === "all" ? [...packs.shared, ...Object.values(packs.scenes).flat()] : filesOf(scene);
     const wanted = [...new Set(files)];
     let done = 0;
@@ -145,6 +148,7 @@
       },
     ],
     onGameEnd: () => {
+      audio()?.suspend();
       document.getElementById("ended").hidden = false;
     },
   };
@@ -158,11 +162,13 @@
   document.addEventListener("contextmenu", stop);
   document.addEventListener("dblclick", stop);
   // Browsers let sound start only from a gesture, and touchstart does not count as one.
+  const audio = () => window.Module && Module.SDL2 && Module.SDL2.audioContext;
   const wake = () => {
-    const audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state !== "running") audio.resume();
+    if (audio() && audio().state === "suspended" && !document.hidden) audio().resume();
   };
   for (const type of ["touchend", "pointerup", "click", "keydown"]) document.addEventListener(type, wake, true);
+  // The game stops drawing when the page is hidden; its sound stops with it.
+  document.addEventListener("visibilitychange", () => (document.hidden ? audio()?.suspend() : wake()));
   // On a phone, the first touch also goes full screen and turns the game to landscape where the
   // browser allows it (an installed app is landscape by its manifest).
   const coarse = matchMedia("(pointer: coarse)").matches;

@@ -37,7 +37,7 @@ export function startServer({ root, port = 0, mounts = {} }) {
     }
     const [prefix, dir] = folders.find(([p]) => pathname.startsWith(p));
     let file = path.join(dir, pathname.slice(prefix.length));
-    if (!file.startsWith(dir)) {
+    if (file !== dir && !file.startsWith(dir + path.sep)) {
       res.writeHead(403).end();
       return;
     }

@@ -2,8 +2,8 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/backend/web/local_storage.h"
 #include "platform/engine.h"
