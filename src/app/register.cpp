@@ -1,7 +1,9 @@
 #include "app/register.h"
 
 #include "characters/register.h"
+#include "interaction/cooking/register.h"
 #include "interaction/register.h"
+#include "scenes/kitchen/register.h"
 #include "scenes/morning/register.h"
 #include "scenes/school/register.h"
 #include "scenes/shell/register.h"
@@ -16,9 +18,11 @@ void registerGame() {
     done = true;
     registerServices();
     registerInteraction();
+    registerCooking();
     registerCharacters();
     registerShellScenes();
     registerMorning();
+    registerKitchen();
     registerSchool();
 }
 

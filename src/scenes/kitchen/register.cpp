@@ -1,0 +1,22 @@
+#include "scenes/kitchen/register.h"
+
+#include "scenes/kitchen/kitchen_scene.h"
+#include "scenes/kitchen/sandwich_making_scene_1.h"
+#include "scenes/kitchen/sandwich_making_scene_2.h"
+#include "scenes/kitchen/sandwich_making_scene_3.h"
+#include "scenes/kitchen/sandwich_making_scene_4.h"
+
+namespace td {
+
+void registerKitchen() {
+    registerScript<KitchenScene>();
+    registerScript<SandwichMakingScene_1>();
+    registerScript<SandwichMakingScene_2>();
+    registerScript<SandwichMakingScene_3>();
+    registerScript<SandwichMakingScene_4>();
+
+    Statics::add(KitchenScene::isMenuSelected, Statics::Scope::Day);
+    Statics::add(KitchenScene::selectedMenuItemNumber, Statics::Scope::Day);
+}
+
+}  // namespace td
