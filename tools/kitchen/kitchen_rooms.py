@@ -22,16 +22,20 @@ def _window(x0, y0, w, h, defs, gid):
                                                  x0 + w, y0 + h), "#8ED081"),
           rect(x0 + w / 2 - 8, y0, 16, h, "#FFFFFF"), rect(x0, y0 + h / 2 - 8, w, 16, "#FFFFFF"),
           path("M%s %s L%s %s L%s %s Z" % (x0 + 18, y0 + 18, x0 + 80, y0 + 18, x0 + 18, y0 + 90), "#FFFFFF", 0.35)]
-    # curtains tied back, gingham red
+    # curtains tied back, gingham red: a drape from the rod, pinched at the tie, flaring below
     for side in (-1, 1):
-        cx = x0 - 30 if side < 0 else x0 + w + 30
-        it.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s L%s %s Z" % (
-            cx - 55 * side, y0 - 40, cx + 30 * side, y0 + h * 0.45, cx + 6 * side, y0 + h + 30,
-            cx - 20 * side, y0 + h * 0.5, cx - 70 * side, y0 + h + 30, cx - 70 * side, y0 - 40), "#F26B5E"))
-        for k in range(4):
-            yy = y0 + k * h * 0.3
-            it.append(stroke("M%s %s L%s %s" % (cx - 65 * side, yy, cx - 10 * side, yy + 20), "#FFFFFF", 6, 0.5))
-        it.append(rect(cx - 16, y0 + h * 0.48, 32, 16, "#FFD23F", rx=8))
+        edge = x0 - 6 if side < 0 else x0 + w + 6
+        out = edge - 70 * side
+        tie = y0 + h * 0.55
+        d = ("M%s %s L%s %s Q%s %s %s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+            out, y0 - 44, edge + 24 * side, y0 - 44, edge + 40 * side, y0 + h * 0.3, edge - 22 * side, tie,
+            edge + 12 * side, y0 + h * 0.8, edge + 6 * side, y0 + h + 24, out, y0 + h + 24,
+            out - 6 * side, y0 + h * 0.5, out, y0 - 44))
+        it.append(path(d, "#F26B5E"))
+        for k in range(1, 4):
+            xx = out + (edge - out) * k / 4
+            it.append(stroke("M%s %s Q%s %s %s %s" % (xx, y0 - 40, xx + 10 * side, tie, xx, y0 + h + 18), "#FFFFFF", 5, 0.4))
+        it.append(rect(edge - 22 * side - 18, tie - 8, 36, 16, "#FFD23F", rx=8))
     it.append(rect(x0 - 90, y0 - 52, w + 180, 18, "#C98B46", rx=9))
     it += [rect(x0 - 30, y0 + h + 20, w + 60, 24, "#FFFFFF", rx=10)]
     return it
@@ -149,24 +153,34 @@ def kitchen_room():
 
 
 def counter():
-    """What every cooking stage stands on: a tiled wall with a window and shelves, and a wide
-    wooden worktop from y 0.9 down to the bottom of the view."""
-    defs = [lgrad("top", 0, 400, 0, 1000, [(0, "#E8B47E"), (1, "#D9985E")])]
-    edge = P(0, 0.9)[1]
+    """What every cooking stage stands on: a tiled wall with a window, shelves and utensils, and a
+    wide wooden worktop from y 0.6 down. Drawn for the stages' view (centre (0, -0.9), 8 units
+    high): placed at (0, -0.9), it spans y -5.9 to 4.1."""
+    def Q(x, y):
+        return round((x + 12) * 100), round((4.1 - y) * 100)
+    defs = [lgrad("top", 0, 350, 0, 1000, [(0, "#E8B47E"), (1, "#D9985E")])]
+    edge = Q(0, 0.6)[1]
     it = _tiles(0, edge, defs)
-    it += _window(*P(-8.2, 4.4), 360, 220, defs, "sky")
-    it += _shelf(*P(3.4, 2.4), 300, defs)
-    it += _utensils(*P(-2.2, 4.6))
-    it += _shelf(*P(7.2, 3.3), 300, defs)
+    it += _window(*Q(-6.9, 2.55), 300, 160, defs, "sky")
+    it += _utensils(*Q(-1.6, 2.95))
+    it += _shelf(*Q(3.2, 1.5), 300, defs)
+    it += _shelf(*Q(7.6, 2.2), 300, defs)
+    # a little plant on the worktop's back edge, left and right of the work area
+    for x in (-8.6, 8.9):
+        px, py = Q(x, 0.75)
+        it += [rect(px - 34, py - 64, 68, 64, "#5DADE2", rx=12)]
+        for a, l in ((-40, 80), (-12, 100), (14, 92), (40, 76)):
+            it.append(g([path("M0 0 Q-14 -%d 0 -%d Q14 -%d 0 0 Z" % (l * 0.5, l, l * 0.5), "#4CAF50")],
+                        transform="translate(%d %d) rotate(%d)" % (px, py - 60, a)))
     # the worktop, seen from above and in front, with wood grain
     it += [rect(0, edge - 12, W, 16, "#FFFFFF", 0.8), rect(0, edge, W, 1000 - edge, "url(#top)"),
            rect(0, edge, W, 14, "#C98B46")]
     rnd = random.Random(9)
-    for k in range(26):
+    for k in range(30):
         y = edge + 40 + k * 22 + rnd.uniform(-6, 6)
         x = rnd.uniform(-200, W)
         it.append(stroke("M%.0f %.0f Q%.0f %.0f %.0f %.0f" % (x, y, x + 200, y - 10, x + 420, y + 4), "#C98B46", 3, 0.35))
-    return W, H, "The kitchen counter close up: tiled wall, window, shelves, a wooden worktop from y 0.9 down.", it, defs
+    return W, H, "The kitchen counter close up for the stages' view: tiled wall, window, shelves, a worktop from y 0.6 down.", it, defs
 
 
 def fridge():

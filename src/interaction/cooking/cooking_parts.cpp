@@ -24,6 +24,7 @@ void Pour::bind(Fields& f) {
     f.field("point", point);
     f.field("exitX", exitX).optional();
     f.field("particle", particle).optional();
+    f.field("sound", sound).optional();
     f.field("loop", loop).optional();
     f.field("loopFrom", loopFrom).optional().oneOf({"landing", "upright"});
     f.field("loopUntil", loopUntil).optional().oneOf({"tiltBack", "upright", "stage"});

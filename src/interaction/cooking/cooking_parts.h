@@ -66,6 +66,7 @@ public:
     Vec3 point;
     float exitX = -10;
     std::string particle = "ParticlePS";  // child played while pouring; "" for none
+    AudioClip sound;                      // once, on landing (the glug of the pour)
     AudioClip loop;
     std::string loopFrom = "landing";     // "landing" or "upright"
     std::string loopUntil = "tiltBack";   // "tiltBack", "upright" or "stage" (the stage's ambient loop)

@@ -237,6 +237,7 @@ void CookingStage::landed(Object& c, const Pour& how) {
         else log::error(where(c) + " has no child \"" + how.particle + "\" to pour with");
     }
     if (how.frames.size() > 1) cooking::showFrame(c, how.frames[1]);
+    sound::effect(how.sound);
     if (how.loopFrom == "landing" && !how.loop.empty()) {
         if (how.loopUntil == "stage") startAmbient(how.loop);
         else sound::loop(how.loop);
@@ -317,6 +318,8 @@ void CookingStage::sayStepLines() {
 void CookingStage::stageDone() {
     stopAmbient();
     for (BurnerSwitch* b : burners_) {
+        // The stove goes off with the stage: the knob turns back, the flames and the hiss stop.
+        if (Object* knob = b->object(); b->lit && knob->sprite) knob->sprite->flipX = !knob->sprite->flipX;
         for (const ObjRef& f : b->flames)
             if (Object* flame = f.get()) particles::stop(*flame);
         if (Object* s = b->sound.get()) {
