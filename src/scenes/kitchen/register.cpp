@@ -1,5 +1,9 @@
 #include "scenes/kitchen/register.h"
 
+#include "scenes/kitchen/fries_making_scene_1.h"
+#include "scenes/kitchen/fries_making_scene_2.h"
+#include "scenes/kitchen/fries_making_scene_3.h"
+#include "scenes/kitchen/fries_making_scene_4.h"
 #include "scenes/kitchen/kitchen_scene.h"
 #include "scenes/kitchen/omelet_making_scene_1.h"
 #include "scenes/kitchen/omelet_making_scene_2.h"
@@ -22,6 +26,10 @@ void registerKitchen() {
     registerScript<OmeletMakingScene_2>();
     registerScript<OmeletMakingScene_3>();
     registerScript<OmeletMakingScene_4>();
+    registerScript<FriesMakingScene_1>();
+    registerScript<FriesMakingScene_2>();
+    registerScript<FriesMakingScene_3>();
+    registerScript<FriesMakingScene_4>();
 
     Statics::add(KitchenScene::isMenuSelected, Statics::Scope::Day);
     Statics::add(KitchenScene::selectedMenuItemNumber, Statics::Scope::Day);
