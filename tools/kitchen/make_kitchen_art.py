@@ -84,9 +84,18 @@ def anims():
     out = {"egg_crack.json": ("An egg cracking open when it lands.", "Crack",
                               [[0, art + "egg.svg"], [0.12, art + "egg_cracked.svg"], [0.3, art + "egg_open.svg"]], 0.7)}
     for kind in ("tomato", "cucumber", "lettuce"):
-        out["cut_%s.json" % kind] = ("The %s cut on the plate." % kind, "Cut",
+        out["cut_%s.json" % kind] = ("The %s cut on the plate by a knife that chops three times." % kind, "Cut",
                                      [[0, art + kind + ".svg"], [0.15, art + kind + "_marked.svg"], [0.45, art + kind + "_cut.svg"]], 0.6)
     return out
+
+
+# The knife of a cut: a child "Knife" of the vegetable, shown for three chops across it.
+KNIFE = [
+    {"path": "Knife", "property": "active", "keys": [[0, True], [0.6, False]]},
+    {"path": "Knife", "property": "rotation", "keys": [[0, -45]]},
+    {"path": "Knife", "property": "position", "keys": [[0, 0.35, 0.75], [0.1, 0.35, 0.2], [0.2, 0.0, 0.75], [0.3, 0.0, 0.2],
+                                                       [0.4, -0.35, 0.75], [0.5, -0.35, 0.2], [0.6, -0.35, 0.75]]},
+]
 
 
 def write(path, text):
@@ -100,8 +109,8 @@ def main():
         w, h, note, items, defs = make()
         write(os.path.join(ART, name), svg(w, h, note, items, defs))
     for name, (note, state, keys, length) in sorted(anims().items()):
-        data = {"default": state, "states": [{"name": state, "length": length, "loop": False,
-                                              "tracks": [{"path": "", "property": "sprite", "keys": keys}]}]}
+        tracks = [{"path": "", "property": "sprite", "keys": keys}] + (KNIFE if name.startswith("cut_") else [])
+        data = {"default": state, "states": [{"name": state, "length": length, "loop": False, "tracks": tracks}]}
         write(os.path.join(ANIM, name), "// %s Written by tools/kitchen/make_kitchen_art.py.\n%s\n" % (note, json.dumps(data, indent=1)))
 
 
