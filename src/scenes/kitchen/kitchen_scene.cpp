@@ -39,6 +39,7 @@ void KitchenScene::bind(Fields& f) {
         .field("foodOnMouth", foodOnMouth)
         .field("handkercheif", handkercheif)
         .field("walkingSound", walkingSound)
+        .field("eatingSound", eatingSound).optional()
         .field("sounds_lines", sounds_lines);
     f.field("currentCharacterSide", currentCharacterSide).state()
         .field("currentCharacterFront", currentCharacterFront).state()
@@ -147,6 +148,7 @@ bool KitchenScene::stageOffers(Object& o) {
 
 void KitchenScene::onDroppedOn(Object& dish, Object& mouth) {
     pose(kEating);
+    sound::effect(eatingSound);
     lower(dish);
     Sequence s = sequence();
     if (Object* smear = foodOnMouth.get()) s.then(tween::color(*smear, Color::white(), 1.0f));

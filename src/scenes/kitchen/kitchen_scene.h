@@ -37,6 +37,7 @@ public:
     ObjRef foodOnMouth;                          // the smear, transparent until the child eats
     ObjRef handkercheif;                         // slides in once the dish is eaten
     AudioClip walkingSound;
+    AudioClip eatingSound;  // the munch as the dish reaches the mouth
     // [0] the menu opens, [1] a dish is chosen, [2] the dish is served, [3] the mouth is clean.
     std::vector<AudioClip> sounds_lines;
 
