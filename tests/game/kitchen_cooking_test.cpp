@@ -7,6 +7,7 @@
 #include "platform/anim/particles.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "scenes/kitchen/fries_making_scene_1.h"
 #include "scenes/kitchen/fries_making_scene_2.h"
 #include "scenes/kitchen/omelet_making_scene_1.h"
 #include "scenes/kitchen/omelet_making_scene_2.h"
@@ -222,6 +223,36 @@ TEST_F(Cooking, BothBowlsOfTheOmeletEmptyAsTheyPour) {
     EXPECT_NEAR(tomatoes->localScale.x, 0.0f, 1e-3);
     EXPECT_EQ(find("mainBowl/TomatoLayer/Tomato1")->sprite->color.a, 1.0f);
     EXPECT_EQ(find("mainBowl/OnionLayer/Onion1")->sprite->color.a, 0.0f);
+}
+
+TEST_F(Cooking, ThePeelerAnswersOnlyOnceCalledAndThePlatedPotatosBoardMakesWayForTheNext) {
+    auto* st = open<FriesMakingScene_1>("4.5.1.FriesMakingScene_1", "FriesMakingScene_1");
+    ASSERT_NE(st, nullptr);
+    Object* peeler = st->peelerObject.get();
+    Object* first = st->arrayOfPotatoObject[0].get();
+    Object* firstBoard = first->parent();
+    Object* secondBoard = st->arrayOfPotatoObject[1]->parent();
+    run("wait 1.1");
+    peeler->setPosition({-2.6f, -2.07f, 0});  // even in reach, it waits for the potato's tap
+    run("drag " + at(peeler->position()) + " " + at(first->position()) + " 0.3");
+    EXPECT_EQ(first->child("Peeled")->sprite->color.a, 0.0f);
+    peeler->setPosition({-2.6f, -6.0f, 0});
+    run("tap " + at(first->position()) + "\nwait 0.5");
+    EXPECT_TRUE(st->isPotatoTouched);
+    run("drag " + at(peeler->position()) + " " + at(first->position()) + " 0.2");
+    EXPECT_EQ(first->child("Peeled")->sprite->color.a, 0.0f) << "taken before it arrived";
+    run("wait 0.6\ndown " + at(Vec3{peeler->position().x, -2.8f, 0}) + "\nmove " + at(first->position()) + "\nwait 0.5\nup");
+    const float partly = first->child("Peeled")->sprite->color.a;
+    EXPECT_NEAR(partly, 0.31f, 0.02f);
+    EXPECT_FALSE(peeler->child("ParticlePS")->particles->playing) << "the shavings stop with the lift";
+    run("down " + at(Vec3{peeler->position().x, -2.8f, 0}) + "\nmove " + at(first->position()) + "\nwait 1.3\nup\nwait 1.6");
+    ASSERT_TRUE(st->isPeelingDone);
+    run("drag " + at(first->position()) + " " + at(st->endPlate->position()) + " 0.3\nwait 1.1");
+    EXPECT_EQ(first->parent(), st->endPlate.get());
+    run("wait 1.1");
+    EXPECT_LT(firstBoard->position().x, -9.0f) << "the used board has gone";
+    EXPECT_NEAR(secondBoard->position().x, -2.67f, 1e-3);
+    EXPECT_FALSE(st->isPotatoTouched);
 }
 
 TEST_F(Cooking, EveryPotatoReachesTheCutterEachHigherAndTheCutterWaitsForTheLastToLand) {

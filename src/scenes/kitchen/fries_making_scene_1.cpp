@@ -84,14 +84,14 @@ void FriesMakingScene_1::onReleased(Object& item) {
 void FriesMakingScene_1::onDroppedOn(Object& potato, Object& plate) {
     if (auto* d = potato.script<Draggable>()) d->enabled = false;
     lower(potato);
+    ObjRef board = potato.parent();
     potato.setParent(&plate);
     lockDuring(sequence()
                    .then(tween::jumpLocal(potato, {0, 0.3f, 0}, 1, 1, 1.0f))
-                   .call(potato, [this, &potato] { nextPotato(potato); }));
+                   .call(potato, [this, &potato, board] { nextPotato(potato, board.get()); }));
 }
 
-void FriesMakingScene_1::nextPotato(Object& plated) {
-    Object* oldHolder = current() ? current()->parent() : nullptr;
+void FriesMakingScene_1::nextPotato(Object& plated, Object* oldHolder) {
     if (!arrayOfPotatoObject.empty()) arrayOfPotatoObject.erase(arrayOfPotatoObject.begin());
     if (arrayOfPotatoObject.empty()) {
         stageDone();
@@ -101,7 +101,7 @@ void FriesMakingScene_1::nextPotato(Object& plated) {
     isPeelingDone = false;
     cheerUp();
     // The board leaves one way and the plate carries the potato off the other, then comes back.
-    if (oldHolder && oldHolder != &plated) slideOut(*oldHolder);
+    if (oldHolder) slideOut(*oldHolder);
     if (Object* plate = endPlate.get()) {
         ObjRef potato = &plated;
         sequence().then(slideOut(*plate)).call(*plate, [this, potato] {

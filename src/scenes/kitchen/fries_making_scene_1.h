@@ -35,7 +35,7 @@ protected:
 private:
     Object* current() const;
     void shavings(bool on);
-    void nextPotato(Object& plated);
+    void nextPotato(Object& plated, Object* oldHolder);
 };
 
 }  // namespace td
