@@ -339,6 +339,21 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     EXPECT_TRUE(scene->find("Canvas/Extra"));
 }
 
+TEST_F(BrokenSceneFile, APrefabInsideABaseObjectTakesTheScenesKeysOfItsName) {
+    fs::create_directories(dir_ / "bases");
+    std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [{"name": "Canvas", "children": [{"prefab": "badge", "active": false}]}]})";
+    std::ofstream(dir_ / "scenes" / "case.json") << R"({"base": "kit", "objects": [
+        {"name": "Canvas", "children": [{"name": "Badge", "position": [3, 0]}]}]})";
+    errors.clear();
+    auto scene = loader->load("Case", errors);
+    ASSERT_TRUE(scene) << ::testing::PrintToString(errors);
+    Object* canvas = scene->find("Canvas");
+    ASSERT_EQ(canvas->childCount(), 1) << "one badge, not the base's and a second one";
+    EXPECT_EQ(canvas->child(0)->localPosition, Vec3(3, 0, 0));
+    EXPECT_FALSE(canvas->child(0)->activeSelf());
+    EXPECT_TRUE(scene->find("Canvas/Badge/Label"));
+}
+
 TEST_F(BrokenSceneFile, BadJsonGivesLineAndColumn) {
     auto errs = errorsOf("// a comment is fine\n{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}\n");
     ASSERT_EQ(errs.size(), 1u);

@@ -1,13 +1,19 @@
 #include "scenes/school/register.h"
 
+#include "platform/scene/statics.h"
 #include "scenes/school/bag_mini_game.h"
+#include "scenes/school/classroom_scene.h"
 #include "scenes/school/line_match_game.h"
+#include "scenes/school/mini_game_1.h"
 
 namespace td {
 
 void registerSchool() {
     registerScript<MiniGame_6>();
     registerScript<bag_mini_game>();
+    registerScript<ClassroomScene>();
+    registerScript<MiniGame_1>();
+    Statics::add(ClassroomScene::isAnyMiniGamePlayed, Statics::Scope::Day);
 }
 
 }  // namespace td

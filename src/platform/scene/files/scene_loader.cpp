@@ -1,5 +1,7 @@
 #include "platform/scene/files/scene_loader.h"
 
+#include <functional>
+
 #include "platform/scene/files/field_binding.h"
 #include "platform/scene/files/object_reader.h"
 
@@ -140,15 +142,20 @@ Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own)
         c.error(Where{"", "base"}, file + ": expected {\"objects\": [...]}");
         return own;
     }
-    Json out = Json::array();
-    for (const Json& entry : base["objects"]) {
-        if (entry.is_object() && entry.contains("prefab") && entry["prefab"].is_string()) {
-            const Json* full = prefabs_.resolved(entry["prefab"].get<std::string>(), c.errors());
-            out.push_back(full ? scenefile::mergeEntry(*full, entry) : entry);
-        } else {
-            out.push_back(entry);
+    // Prefabs are opened at every depth (the next button inside the base's canvas too), so a
+    // scene's child of the same name merges into the prefab's object instead of joining it.
+    std::function<Json(const Json&)> open = [&](const Json& entry) -> Json {
+        Json e = entry;
+        if (e.is_object() && e.contains("prefab") && e["prefab"].is_string()) {
+            const Json* full = prefabs_.resolved(e["prefab"].get<std::string>(), c.errors());
+            if (full) e = scenefile::mergeEntry(*full, e);
         }
-    }
+        if (e.is_object() && e.contains("children") && e["children"].is_array())
+            for (Json& child : e["children"]) child = open(child);
+        return e;
+    };
+    Json out = Json::array();
+    for (const Json& entry : base["objects"]) out.push_back(open(entry));
     for (const Json& entry : own) {
         bool merged = false;
         if (entry.is_object() && entry.contains("name") && entry["name"].is_string() && !entry.contains("prefab"))
