@@ -127,6 +127,13 @@ def answer_box():
     return svg(220, 220, "The answer box: a dashed chalk square with a question mark, where the right number goes.", items)
 
 
+def answer_slot():
+    items = [rect(8, 8, 204, 204, "#FFF3B0", rx=36),
+             rect(14, 14, 192, 192, "none", extra=' stroke="#FF8A1F" stroke-width="9" stroke-dasharray="24 14" stroke-linecap="round" rx="32"'),
+             glyph("question", 110, 112, 1.25)]
+    return svg(220, 220, "The sum machine's answer slot: a pale yellow square with an orange dashed edge and a question mark.", items)
+
+
 def counting_card():
     items = [rect(14, 20, 560, 480, "#1F2A3A", 0.2, rx=40), rect(6, 6, 568, 480, "#FFFFFF", rx=40), rect(22, 22, 536, 448, "#FFF7E6", rx=30)]
     for r in range(3):
@@ -148,10 +155,10 @@ def machine():
           # bolts and a dial
           circle(70, 200, 12, "#1F7A6F"), circle(890, 200, 12, "#1F7A6F"),
           # two chutes at the bottom, over the trays
-          path("M170 350 L330 350 L310 400 L190 400 Z", "#2D3A8C"), rect(160, 340, 180, 22, "#3C4FB0", rx=8),
-          path("M470 350 L630 350 L610 400 L490 400 Z", "#2D3A8C"), rect(460, 340, 180, 22, "#3C4FB0", rx=8)]
+          path("M110 350 L270 350 L250 400 L130 400 Z", "#2D3A8C"), rect(100, 340, 180, 22, "#3C4FB0", rx=8),
+          path("M400 350 L560 350 L540 400 L420 400 Z", "#2D3A8C"), rect(390, 340, 180, 22, "#3C4FB0", rx=8)]
     return svg(960, 430, "The sum machine, 9.6 x 4.3 units at scale 1: teal body with two antenna lights, a white display "
-               "(local y +0.35) for the operands, the sign and the answer box, two chutes below (local x -2.3 and +0.6).",
+               "(local y +0.35) for the operands, the sign and the answer box, two chutes below (local x -2.9 and 0, under the two numbers).",
                it, defs)
 
 
@@ -185,6 +192,7 @@ def write_all(write):
     for name, face, rim in (("orange", "#FFB020", "#FF8A1F"), ("blue", "#4DABF7", "#2F7FE0"), ("pink", "#FF9FC3", "#E6729F")):
         write("classroom/games/box_%s.svg" % name, number_box(face, rim))
     write("classroom/games/answer_box.svg", answer_box())
+    write("classroom/games/answer_slot.svg", answer_slot())
     write("classroom/games/counting_card.svg", counting_card())
     write("classroom/games/machine.svg", machine())
     write("classroom/games/tray.svg", tray())

@@ -5,6 +5,8 @@
 #include "scenes/school/classroom_scene.h"
 #include "scenes/school/line_match_game.h"
 #include "scenes/school/mini_game_1.h"
+#include "scenes/school/mini_game_2.h"
+#include "scenes/school/mini_game_3.h"
 
 namespace td {
 
@@ -13,7 +15,10 @@ void registerSchool() {
     registerScript<bag_mini_game>();
     registerScript<ClassroomScene>();
     registerScript<MiniGame_1>();
+    registerScript<MiniGame_2>();
+    registerScript<MiniGame_3>();
     Statics::add(ClassroomScene::isAnyMiniGamePlayed, Statics::Scope::Day);
+    Statics::add(MiniGame_2::count_press, Statics::Scope::Day);
 }
 
 }  // namespace td
