@@ -43,12 +43,12 @@ def room(board_bottom, table_top, seed=1, doodles=True):
                           rnd.randint(50, 140), rnd.randint(14, 34), "#FFFFFF", 0.035))
     if doodles:
         # chalk doodles in the board's far corners, away from the game
-        it += [star(x0 + 300, y0 + 110, 34, "none").replace('fill="none"', 'fill="none" stroke="#FFF3B0" stroke-width="6" stroke-opacity="0.7"'),
-               circle(x1 - 300, y0 + 110, 26, "none", extra=' stroke="#FFE066" stroke-width="6" stroke-opacity="0.7"'),
-               stroke("M%d %d Q%d %d %d %d Q%d %d %d %d" % (x0 + 240, board_bottom - 90, x0 + 280, board_bottom - 140, x0 + 320, board_bottom - 100,
-                                                          x0 + 360, board_bottom - 60, x0 + 400, board_bottom - 110), "#C8F0FF", 6, 0.7),
-               stroke("M%d %d L%d %d M%d %d L%d %d" % (x1 - 330, board_bottom - 120, x1 - 270, board_bottom - 60, x1 - 270, board_bottom - 120,
-                                                     x1 - 330, board_bottom - 60), "#FFC9DE", 6, 0.7)]
+        it += [star(x0 + 200, y0 + 110, 34, "none").replace('fill="none"', 'fill="none" stroke="#FFF3B0" stroke-width="6" stroke-opacity="0.7"'),
+               circle(x1 - 200, y0 + 110, 26, "none", extra=' stroke="#FFE066" stroke-width="6" stroke-opacity="0.7"'),
+               stroke("M%d %d Q%d %d %d %d Q%d %d %d %d" % (x0 + 110, board_bottom - 90, x0 + 150, board_bottom - 140, x0 + 190, board_bottom - 100,
+                                                          x0 + 230, board_bottom - 60, x0 + 270, board_bottom - 110), "#C8F0FF", 6, 0.7),
+               stroke("M%d %d L%d %d M%d %d L%d %d" % (x1 - 260, board_bottom - 120, x1 - 200, board_bottom - 60, x1 - 200, board_bottom - 120,
+                                                     x1 - 260, board_bottom - 60), "#FFC9DE", 6, 0.7)]
     # chalk tray
     it += [rect(x0 - 10, board_bottom - 8, x1 - x0 + 20, 26, "#B8733C", rx=8), rect(x0 - 4, board_bottom - 6, x1 - x0 + 8, 10, WOOD_L, rx=5)]
     for k, c in enumerate(("#FFFFFF", "#FFF3B0", "#FFC9DE", "#C8F0FF")):
@@ -85,7 +85,7 @@ def sums_background():
 
 
 def colours_background():
-    it, defs = room(board_bottom=430, table_top=500, seed=11)
+    it, defs = room(board_bottom=430, table_top=500, seed=11, doodles=False)
     return svg(2400, 1000, "The colour game's room (camera at the origin): the row of coloured places on the board (y 2.5), "
                "the cards dealt out on the table (top edge y 0).", it, defs)
 

@@ -53,6 +53,7 @@ void MiniGame_1::onDroppedOn(Object& item, Object& outline) {
     if (i < 0) return;
     // The next object can be taken at once; its bounce may overlap this one.
     lower(item);
+    tween::kill(item);  // its idle pulse, paused since the pick-up
     item.setParent(&outline);
     item.localPosition = {0, 0, 0};
     arrayOfObjects.erase(arrayOfObjects.begin() + i);

@@ -7,6 +7,7 @@
 #include "scenes/school/mini_game_1.h"
 #include "scenes/school/mini_game_2.h"
 #include "scenes/school/mini_game_3.h"
+#include "scenes/school/mini_game_4.h"
 
 namespace td {
 
@@ -17,6 +18,7 @@ void registerSchool() {
     registerScript<MiniGame_1>();
     registerScript<MiniGame_2>();
     registerScript<MiniGame_3>();
+    registerScript<MiniGame_4>();
     Statics::add(ClassroomScene::isAnyMiniGamePlayed, Statics::Scope::Day);
     Statics::add(MiniGame_2::count_press, Statics::Scope::Day);
 }
