@@ -68,12 +68,9 @@ def hall_background():
         col = ["#FF9F9F", "#FFD966", "#7ED6C6", "#B69CFF"][k % 4]
         it.append(poly([(x - 20, y), (x + 20, y), (x, y + 40)], col))
     it += window(330, 130, 260, 200, "skyA", defs) + window(720, 130, 260, 200, "skyB", defs)
-    # the clock at lunch time and the food board
-    it += [circle(1160, 160, 60, "#FF6B5E"), circle(1160, 160, 48, "#FFFFFF")]
-    for k in range(12):
-        a = math.radians(k * 30)
-        it.append(circle(1160 + 38 * math.sin(a), 160 - 38 * math.cos(a), 4, "#2D3A8C"))
-    it += [stroke("M1160 160 L1160 124", "#2D3A8C", 7), stroke("M1160 160 L1163 132", "#2D3A8C", 5), circle(1160, 160, 6, "#FF6B5E")]
+    # a poster of a glass of milk and an apple, and the food board
+    it += [rect(1070, 96, 170, 210, WOOD_D, rx=12), rect(1080, 106, 150, 190, "#FFF7E6", rx=8),
+           emoji("1f95b", 1130, 170, 80), emoji("1f34e", 1186, 236, 70)]
     it += food_board(1290, 120)
     it += tiles_floor(620, defs)
     # back tables with benches (empty), a plant
@@ -87,7 +84,7 @@ def hall_background():
     it += [rect(cx0 + 40, 250, 2400 - cx0, 26, "#C0C8D0"), rect(cx0 + 60, 276, 16, top - 276, "#C0C8D0"),
            rect(cx0 + 80, 280, 2400 - cx0, top - 290, "#DFF4FF", 0.45)]
     for k, (name, code) in enumerate(FOODS):
-        x = cx0 + 150 + k * 175
+        x = cx0 + 215 + k * 170
         it += [ellipse(x, top - 26, 78, 20, "#8C96A8"), rect(x - 78, top - 66, 156, 46, "#AAB4C4", rx=10), ellipse(x, top - 66, 78, 18, "#C8D0DC"),
                emoji(code, x, top - 92, 92)]
     it += [rect(cx0, top, 2400 - cx0, 30, "#FF8A5C", rx=6), rect(cx0, top + 30, 2400 - cx0, 1000 - top, "#F2A65A"),
@@ -96,8 +93,8 @@ def hall_background():
         it.append(rect(cx0 + 60 + k * 150, top + 230, 110, 12, "#FFFFFF", 0.4, rx=6))
     # a stack of trays at the counter's end
     for k in range(5):
-        it.append(rect(cx0 - 150, top + 0 - 14 - k * 9, 130, 10, ["#4DABF7", "#FF9F9F", "#FFD966", "#7ED6C6", "#B69CFF"][k], rx=4))
-    return svg(2400, 1000, "Canteen hall, scene 47: a mint wall with windows, a clock at lunch time and a board of the foods, back "
+        it.append(rect(cx0 - 4, top - 14 - k * 9, 130, 10, ["#4DABF7", "#FF9F9F", "#FFD966", "#7ED6C6", "#B69CFF"][k], rx=4))
+    return svg(2400, 1000, "Canteen hall, scene 47: a mint wall with windows, a poster of milk and an apple and a board of the foods, back "
                "tables with benches, a tiled floor; the serving counter on the right from world x 3.6 (top y -1.2) with "
                "pots of spaghetti, pizza and salad behind glass. 24 x 10 units.", it, defs)
 

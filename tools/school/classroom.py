@@ -234,8 +234,8 @@ def pages():
     # 1 outlines: two objects beside their shapes
     out["page_outlines"] = page_card("outline matching: a star and an apple with their chalk shapes", [
         rect(36, 40, 160, 222, "#35785A", rx=16),
-        '<g transform="translate(56 60) scale(3.3)" opacity="1">%s</g>' % _sil("2b50", "#CFE8D6"),
-        '<g transform="translate(56 150) scale(3.3)">%s</g>' % _sil("1f34e", "#CFE8D6"),
+        '<g transform="translate(64 46) scale(2.9)">%s</g>' % _sil("2b50", "#CFE8D6"),
+        '<g transform="translate(64 154) scale(2.9)">%s</g>' % _sil("1f34e", "#CFE8D6"),
         emoji("2b50", 300, 100, 110, -12), emoji("1f34e", 300, 216, 100, 10),
         stroke("M236 100 L206 100 M214 88 L204 100 L214 112", "#FF8A1F", 8)])
     # 2 counting: three chicks and a box with 3
@@ -261,12 +261,15 @@ def pages():
     import math
     pts = []
     for k in range(10):
-        r = 100 if k % 2 == 0 else 44
+        r = 104 if k % 2 == 0 else 50
         a = math.radians(-90 + k * 36)
         pts.append((210 + r * math.cos(a), 160 + r * math.sin(a)))
+    whole = "M" + " L".join("%.1f %.1f" % p for p in pts) + " Z"
     line = "M" + " L".join("%.1f %.1f" % p for p in pts[:6])
-    dots = [circle(x, y, 10, "#2D3A8C") for x, y in pts] + [circle(x, y, 5, "#FFFFFF") for x, y in pts]
-    out["page_dots"] = page_card("connect the dots: a star of dots, half joined", [stroke(line, "#FF8A1F", 8)] + dots)
+    dots = [circle(x, y, 11, "#2D3A8C") for x, y in pts] + [circle(x, y, 5, "#FFFFFF") for x, y in pts]
+    out["page_dots"] = page_card("connect the dots: a star of dots, half joined", [
+        path(whole, "#FFE066", 0.35), stroke(whole, "#C0C8E0", 4, extra=' stroke-dasharray="6 10"'),
+        stroke(line, "#FF8A1F", 8)] + dots)
     return out
 
 

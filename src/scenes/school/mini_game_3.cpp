@@ -31,6 +31,7 @@ void MiniGame_3::bind(Fields& f) {
         .field("arrayOfBoxesInserionPoint", arrayOfBoxesInserionPoint)
         .field("destinationBox", destinationBox)
         .field("wrongsound", wrongsound)
+        .field("popSound", popSound).optional()
         .field("introTitle", introTitle)
         .field("refreshButton", refreshButton);
     f.field("endAnswer", endAnswer).state().field("answered", answered).state();
@@ -82,6 +83,7 @@ Routine MiniGame_3::valueRoutine() {
                 tween::scale(*copy, 0.7f, 0.5f);
                 tween::move(*copy, to, 0.5f);
                 arrayOfObjectsTemp.push_back(copy);
+                sound::effect(popSound);
                 co_await wait(0.1f);
             }
         }

@@ -27,6 +27,7 @@ public:
     std::vector<Vec3> arrayOfBoxesInserionPoint;    // where each tray's objects appear
     ObjRef destinationBox;                          // the answer slot
     AudioClip wrongsound;
+    AudioClip popSound;                             // optional: each counted object as it drops in
     ObjRef introTitle;
     ObjRef refreshButton;
 
