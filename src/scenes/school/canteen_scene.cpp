@@ -1,5 +1,7 @@
 #include "scenes/school/canteen_scene.h"
 
+#include <algorithm>
+
 #include "characters/chosen.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
@@ -62,11 +64,16 @@ Routine CanteenScene::intro() {
         collectSprites(*card, pieces);
     }
     say(0);
-    auto faded = std::make_shared<int>(0);
+    std::vector<TweenRef> fades;
     for (size_t i = 0; i < pieces.size(); ++i)
-        tween::color(*pieces[i], {1, 1, 1, 0}, 1.0f).delay(2.0f + 0.5f * static_cast<float>(i)).onComplete(*pieces[i], [faded] { ++*faded; });
-    const int all = static_cast<int>(pieces.size());
-    co_await waitUntil([faded, all] { return *faded >= all; });
+        fades.push_back(tween::color(*pieces[i], {1, 1, 1, 0}, 1.0f).delay(2.0f + 0.5f * static_cast<float>(i)));
+    // Once every fade there is has ended (none at all: at once; a piece that went: no wait for it).
+    // The awaiter is a named local: GCC 12 destroys a lambda that is a temporary of a co_await
+    // expression twice.
+    UntilAwaiter allFaded = waitUntil([&fades] {
+        return std::none_of(fades.begin(), fades.end(), [](const TweenRef& f) { return f.isActive(); });
+    });
+    co_await allFaded;
 
     Object* side = currentCharacterSide.get();
     if (!side) co_return;
