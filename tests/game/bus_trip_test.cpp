@@ -67,7 +67,7 @@ TEST_P(TripRate, TheBarFillsInTheSameGameTimeAtAnyFrameRate) {
         ++ticks;
     }
     ASSERT_TRUE(trip().isWon);
-    EXPECT_NEAR(static_cast<float>(ticks) * step, BusToDesScene::kTripSeconds, step) << ticks << " ticks";
+    EXPECT_NEAR(static_cast<float>(ticks) * step, BusToDesScene::kTripSeconds, step / 2) << ticks << " ticks";
     EXPECT_FLOAT_EQ(progress(), 1);
     EXPECT_TRUE(BusToDesScene::isBusReachedToSchool);
     EXPECT_TRUE(find("Canvas/nextButton")->activeSelf());
@@ -196,6 +196,18 @@ TEST_F(Trip, TakingTheBusAgainStopsItsGlideIntoTheLane) {
     run("wait 0.6");  // held still
     EXPECT_NEAR(bus().position().x, x, 0.02f);
     drive.up();
+}
+
+TEST_F(Trip, TheGlideIntoALaneStillMeetsACarOnTheWay) {
+    Object* templ = quietRoad();
+    drive.down(bus().position().xy());
+    for (float x : {0.8f, 0.4f, -0.05f}) drive.move({x, BusController::kRowY});  // nearer lane 1 than lane 2
+    carAt(*templ, {laneX(1) - 0.5f, BusController::kRowY});  // clear of the bus until it glides over
+    EXPECT_TRUE(physics::touching(bus()).empty());
+    drive.up();
+    run("wait 0.6");
+    EXPECT_NEAR(bus().position().x, laneX(1), 1e-3);
+    EXPECT_EQ(engine().device.vibrations, 1);
 }
 
 TEST_F(Trip, TheRoadKeepsItsTilesAndCoversTheViewThroughout) {
