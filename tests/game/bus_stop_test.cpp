@@ -8,7 +8,6 @@
 #include "characters/character_manager.h"
 #include "characters/character_selection_scene.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/statics.h"
 #include "scenes/bus/bus_scene.h"
 #include "scenes/bus/bus_to_des_scene.h"
 #include "support/cases.h"
@@ -148,7 +147,8 @@ TEST_F(BusStop, LeavingWhileTheChildrenWalkBringsTheGameSpeedBack) {
 TEST_F(BusStop, ANewDayBoardsAgain) {
     reopen(true);
     ASSERT_TRUE(bus().arrival());
-    Statics::resetDay();
+    drive.load("2.SelectionScene");  // a child chosen for a new day
+    app->tick();
     EXPECT_FALSE(BusToDesScene::isBusReachedToSchool);
     drive.load(kScene);
     app->tick();

@@ -227,15 +227,15 @@ def workshop():
            f.circle(-8.0, 3.4, 0.35, "#FFE066"), f.ellipse(-9.6, 2.3, 0.7, 0.22, "#FFFFFF"), f.circle(-9.8, 2.45, 0.3, "#FFFFFF"),
            f.rect(-8.78, 1.55, -8.72, 4.05, "#FFFFFF"), f.rect(-10.45, 2.77, -7.05, 2.83, "#FFFFFF")]
     # the blueprint board the outlines lie on
-    it += [f.rect(-3.75, -0.9, 3.75, 3.65, "#2F3542", 0.2, rx=0.2), f.rect(-3.8, -0.8, 3.7, 3.7, "#2F6FBF", rx=0.2),
-           f.rect(-3.65, -0.65, 3.55, 3.55, "#3A82D8", rx=0.12)]
-    for k in range(1, 15):
-        x = -3.65 + 0.48 * k
+    it += [f.rect(-3.42, -0.9, 3.48, 3.65, "#2F3542", 0.2, rx=0.2), f.rect(-3.5, -0.8, 3.4, 3.7, "#2F6FBF", rx=0.2),
+           f.rect(-3.35, -0.65, 3.25, 3.55, "#3A82D8", rx=0.12)]
+    for k in range(1, 14):
+        x = -3.35 + 0.47 * k
         it.append(f.rect(x, -0.65, x + 0.02, 3.55, "#FFFFFF", 0.18))
     for k in range(1, 9):
         y = -0.65 + 0.45 * k
-        it.append(f.rect(-3.65, y, 3.55, y + 0.02, "#FFFFFF", 0.18))
-    for x, y in ((-3.6, 3.5), (3.5, 3.5), (-3.6, -0.6), (3.5, -0.6)):
+        it.append(f.rect(-3.35, y, 3.25, y + 0.02, "#FFFFFF", 0.18))
+    for x, y in ((-3.3, 3.5), (3.2, 3.5), (-3.3, -0.6), (3.2, -0.6)):
         it.append(f.circle(x, y, 0.08, "#D9E2EC"))
     # a pegboard of tools
     it += [f.rect(6.6, 1.0, 10.8, 4.1, "#E8C48F", rx=0.1)]
