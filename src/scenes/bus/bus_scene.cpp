@@ -167,9 +167,10 @@ void BusScene::leave() {
     // The screen is covered by the time the bus is gone, so the scene opens again at school
     // without a jump.
     constexpr float kDelay = 0.5f, kDrive = 2.0f;
-    after(kDelay + kDrive - 0.8f, [] {
-        if (ScreenFader* fader = ScreenFader::instance()) fader->FadingDirection = 1;
-    });
+    if (ScreenFader* fader = ScreenFader::instance())
+        after(std::max(0.0f, kDelay + kDrive - fader->FadingSpeed), [] {
+            if (ScreenFader* f = ScreenFader::instance()) f->FadingDirection = 1;
+        });
     sequence()
         .wait(kDelay)
         .call([this] { turnWheels(2.1f); })
