@@ -2,6 +2,7 @@
 
 #include "characters/register.h"
 #include "interaction/register.h"
+#include "scenes/bus/register.h"
 #include "scenes/morning/register.h"
 #include "scenes/school/register.h"
 #include "scenes/shell/register.h"
@@ -20,6 +21,7 @@ void registerGame() {
     registerShellScenes();
     registerMorning();
     registerSchool();
+    registerBus();
 }
 
 }  // namespace td

@@ -321,11 +321,12 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     fs::create_directories(dir_ / "bases");
     std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [
         {"prefab": "badge"},
-        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]}]}]})";
+        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]},
+                                        {"prefab": "badge", "active": false}]}]})";
     std::ofstream(dir_ / "scenes" / "case.json") << R"({"base": "kit", "objects": [
         {"name": "Mine"},
         {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 4}}]},
-                                        {"name": "Extra"}]},
+                                        {"name": "Extra"}, {"name": "Badge", "position": [1, 0]}]},
         {"name": "Badge", "position": [3, 0]}]})";
     errors.clear();
     auto scene = loader->load("Case", errors);
@@ -337,20 +338,11 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     EXPECT_TRUE(scene->find("Badge/Label")) << "the base's prefab is whole under the scene's keys";
     EXPECT_EQ(scene->find("Canvas/Button")->script<Needy>()->count, 4);
     EXPECT_TRUE(scene->find("Canvas/Extra"));
-}
-
-TEST_F(BrokenSceneFile, APrefabInsideABaseObjectTakesTheScenesKeysOfItsName) {
-    fs::create_directories(dir_ / "bases");
-    std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [{"name": "Canvas", "children": [{"prefab": "badge", "active": false}]}]})";
-    std::ofstream(dir_ / "scenes" / "case.json") << R"({"base": "kit", "objects": [
-        {"name": "Canvas", "children": [{"name": "Badge", "position": [3, 0]}]}]})";
-    errors.clear();
-    auto scene = loader->load("Case", errors);
-    ASSERT_TRUE(scene) << ::testing::PrintToString(errors);
+    // A child the base takes from a prefab is found by the prefab's name, not doubled.
     Object* canvas = scene->find("Canvas");
-    ASSERT_EQ(canvas->childCount(), 1) << "one badge, not the base's and a second one";
-    EXPECT_EQ(canvas->child(0)->localPosition, Vec3(3, 0, 0));
-    EXPECT_FALSE(canvas->child(0)->activeSelf());
+    EXPECT_EQ(canvas->childCount(), 3);
+    EXPECT_EQ(scene->find("Canvas/Badge")->localPosition, Vec3(1, 0, 0));
+    EXPECT_FALSE(scene->find("Canvas/Badge")->activeSelf());
     EXPECT_TRUE(scene->find("Canvas/Badge/Label"));
 }
 
