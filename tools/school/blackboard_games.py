@@ -7,7 +7,7 @@ for the camera of each game and where its pieces sit).
 """
 import random
 
-from common import circle, cloud, ellipse, emoji, g, lgrad, path, poly, rect, silhouette, star, stroke, svg
+from common import chalk_star, circle, dashed_round_rect, cloud, ellipse, emoji, g, lgrad, path, poly, rect, silhouette, star, stroke, svg
 import glyphs
 
 WOOD, WOOD_D, WOOD_L = "#D99A5B", "#B87A44", "#F0BE84"
@@ -43,7 +43,7 @@ def room(board_bottom, table_top, seed=1, doodles=True):
                           rnd.randint(50, 140), rnd.randint(14, 34), "#FFFFFF", 0.035))
     if doodles:
         # chalk doodles in the board's far corners, away from the game
-        it += [star(x0 + 200, y0 + 110, 34, "none").replace('fill="none"', 'fill="none" stroke="#FFF3B0" stroke-width="6" stroke-opacity="0.7"'),
+        it += [chalk_star(x0 + 200, y0 + 110, 34, "#FFF3B0", op=0.7),
                circle(x1 - 200, y0 + 110, 26, "none", extra=' stroke="#FFE066" stroke-width="6" stroke-opacity="0.7"'),
                stroke("M%d %d Q%d %d %d %d Q%d %d %d %d" % (x0 + 110, board_bottom - 90, x0 + 150, board_bottom - 140, x0 + 190, board_bottom - 100,
                                                           x0 + 230, board_bottom - 60, x0 + 270, board_bottom - 110), "#C8F0FF", 6, 0.7),
@@ -122,14 +122,14 @@ def number_box(face, rim):
 
 def answer_box():
     items = [rect(8, 8, 204, 204, "#FFFFFF", 0.18, rx=36),
-             rect(14, 14, 192, 192, "none", extra=' stroke="#FFFFFF" stroke-width="9" stroke-dasharray="24 14" stroke-linecap="round" rx="32"'),
+             ] + dashed_round_rect(14, 14, 206, 206, 32, "#FFFFFF", 9, "24 14") + [
              glyph("question", 110, 112, 1.25)]
     return svg(220, 220, "The answer box: a dashed chalk square with a question mark, where the right number goes.", items)
 
 
 def answer_slot():
     items = [rect(8, 8, 204, 204, "#FFF3B0", rx=36),
-             rect(14, 14, 192, 192, "none", extra=' stroke="#FF8A1F" stroke-width="9" stroke-dasharray="24 14" stroke-linecap="round" rx="32"'),
+             ] + dashed_round_rect(14, 14, 206, 206, 32, "#FF8A1F", 9, "24 14") + [
              glyph("question", 110, 112, 1.25)]
     return svg(220, 220, "The sum machine's answer slot: a pale yellow square with an orange dashed edge and a question mark.", items)
 
@@ -171,7 +171,7 @@ def tray():
 
 def colour_place(col, dark):
     items = [rect(8, 12, 174, 214, "#1F2A3A", 0.2, rx=28), rect(4, 4, 182, 214, dark, rx=28), rect(16, 16, 158, 190, col, rx=20),
-             rect(30, 30, 130, 162, "none", extra=' stroke="#FFFFFF" stroke-width="6" stroke-dasharray="18 12" stroke-linecap="round" rx="14" stroke-opacity="0.8"')]
+             ] + dashed_round_rect(30, 30, 160, 192, 14, "#FFFFFF", 6, "18 12", 0.8)
     return svg(190, 230, "A colour place: a %s card slot with a dashed chalk inside, 1.9 x 2.3 units at scale 1." % col, items)
 
 

@@ -6,7 +6,7 @@ the child's seat is at x -3.6 with the body centre at y -1.5; the front desks' t
 """
 import random
 
-from common import P, circle, cloud, ellipse, emoji, g, heart_d, lgrad, path, poly, rect, rgrad, star, stroke, svg
+from common import P, chalk_star, circle, dashed_round_rect, cloud, ellipse, emoji, g, heart_d, lgrad, path, poly, rect, rgrad, star, stroke, svg
 
 WOOD, WOOD_D, WOOD_L = "#D99A5B", "#B87A44", "#F0BE84"
 BOARD_X0, BOARD_Y0, BOARD_X1, BOARD_Y1 = -1.5, -0.45, 5.7, 4.35  # the frame's outer edge, world
@@ -193,13 +193,13 @@ CHALK = "#F4F7F0"
 
 
 def chalk_frame():
-    it = [rect(14, 14, 702, 452, "none", extra=' stroke="%s" stroke-width="7" stroke-dasharray="26 14" stroke-linecap="round" rx="28" stroke-opacity="0.8"' % CHALK)]
+    it = dashed_round_rect(14, 14, 716, 466, 28, CHALK, 7, "26 14", 0.8)
     return svg(730, 480, "Board page frame: a dashed chalk rounded rectangle, 730x480 UI px.", it)
 
 
 def doodle(kind):
     if kind == "star":
-        items = [star(50, 52, 40, "none") .replace('fill="none"', 'fill="none" stroke="#FFF3B0" stroke-width="6"')]
+        items = [chalk_star(50, 52, 40, "#FFF3B0")]
     elif kind == "sun":
         import math
         items = [circle(50, 50, 18, "none", extra=' stroke="#FFE066" stroke-width="6"')]

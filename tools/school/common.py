@@ -17,6 +17,28 @@ def P(x, y, cx=0.0, cy=0.0):
     return (x - cx + 12) * 100, (5 - (y - cy)) * 100
 
 
+def chalk_star(cx, cy, r, colour, width=6, op=None):
+    """A five-point star drawn as a chalk outline (no fill)."""
+    from kit import star_pts
+    o = "" if op is None else ' stroke-opacity="%s"' % n(op)
+    return poly(star_pts(cx, cy, r * 0.86), "none",
+                extra=' stroke="%s" stroke-width="%s" stroke-linejoin="round"%s' % (colour, n(width), o))
+
+
+def dashed_round_rect(x0, y0, x1, y1, r, colour, width, dash, op=None):
+    """A dashed rounded rectangle as straight dashed sides and plain corners: nanosvg draws dashes
+    along a rect with rx with a stray line at some sizes."""
+    extra = ' stroke-dasharray="%s"' % dash
+    it = [stroke("M%s %s L%s %s" % (n(x0 + r), n(y0), n(x1 - r), n(y0)), colour, width, op, extra=extra),
+          stroke("M%s %s L%s %s" % (n(x0 + r), n(y1), n(x1 - r), n(y1)), colour, width, op, extra=extra),
+          stroke("M%s %s L%s %s" % (n(x0), n(y0 + r), n(x0), n(y1 - r)), colour, width, op, extra=extra),
+          stroke("M%s %s L%s %s" % (n(x1), n(y0 + r), n(x1), n(y1 - r)), colour, width, op, extra=extra)]
+    for cx, cy, sx, sy in ((x0 + r, y0 + r, -1, -1), (x1 - r, y0 + r, 1, -1), (x0 + r, y1 - r, -1, 1), (x1 - r, y1 - r, 1, 1)):
+        it.append(stroke("M%s %s Q%s %s %s %s" % (n(cx + sx * r), n(cy), n(cx + sx * r), n(cy + sy * r), n(cx), n(cy + sy * r)),
+                         colour, width, op))
+    return it
+
+
 def emoji_inner(code):
     """The drawing of a twemoji (its 36x36 viewBox), ready to be placed with a transform."""
     with open(os.path.join(EMOJI_DIR, code + ".svg"), encoding="utf-8") as f:
