@@ -10,7 +10,7 @@
 # Groups and their recipes:
 #   voice    assets/audio-src/voice/*.tsv       one spoken line per row (file, pitch, text)
 #   effects  assets/audio-src/effects/NAME.sh   sox commands, rendered to shared/NAME.ogg
-#            assets/audio-src/effects/GROUP/NAME.sh  the same, rendered to GROUP/NAME.ogg
+#            (effects/GROUP/NAME.sh to GROUP/NAME.ogg)
 #   music    assets/audio-src/music/NAME.abc    an ABC tune, rendered to music/NAME.ogg as a loop
 #
 # Every clip ends up 44.1 kHz, 16-bit before encoding, trimmed of leading and trailing silence,

@@ -3,6 +3,7 @@
 #include "characters/register.h"
 #include "interaction/cooking/register.h"
 #include "interaction/register.h"
+#include "scenes/bus/register.h"
 #include "scenes/kitchen/register.h"
 #include "scenes/morning/register.h"
 #include "scenes/school/register.h"
@@ -24,6 +25,7 @@ void registerGame() {
     registerMorning();
     registerKitchen();
     registerSchool();
+    registerBus();
 }
 
 }  // namespace td

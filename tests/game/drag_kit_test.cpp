@@ -123,6 +123,19 @@ TEST_F(DragKit, RubbingGrowsByAStepPerTickAndTheLastTaskRevealsTheButton) {
     EXPECT_TRUE(find("Canvas/nextButton")->activeSelf());
 }
 
+TEST_F(DragKit, AnItemWithoutOffsetHangsFromItsPivotAndOneKeepingTheHintLeavesTheHand) {
+    Draggable* how = apple->script<Draggable>();
+    how->keepOffset = false;
+    how->keepHint = true;
+    how->hint = {};
+    ASSERT_TRUE(kit->hintShowing()) << "the practice points at the apple";
+    run("down " + at(apple->position() + Vec3{0.4f, 0.3f, 0}) + "\nmove -2 1");
+    EXPECT_NEAR(apple->position().x, -2.0f, 1e-3);
+    EXPECT_NEAR(apple->position().y, 1.0f, 1e-3);
+    EXPECT_TRUE(kit->hintShowing());
+    run("up");
+}
+
 TEST_F(DragKit, ATouchOnTheUiNeverReachesTheWorldBehindIt) {
     Object* button = find("Canvas/nextButton");
     button->setActive(true);

@@ -74,7 +74,7 @@ TEST_F(Toilet, ThreeTummyPressesEachLockTwoSecondsAndTheRollWaitsForThem) {
     EXPECT_EQ(toilet->tummyTouchCount, 1) << "a press during the lock counted";
     drive.wait(0.6f);
     EXPECT_TRUE(toilet->hintShowing()) << "the hand is back on the tummy";
-    EXPECT_FALSE(toilet->stop);
+    EXPECT_FALSE(toilet->drag().stop);
 
     drive.forgetPlayed();
     pressTummy();
@@ -102,7 +102,7 @@ TEST_F(Toilet, OnlyRubbedSheetsThrownInTheBinCountAndTheThirdPointsAtTheHandle) 
         drive.wait(0.2f);
         EXPECT_TRUE(toilet->showIndicatorOnBin) << "sheet " << i;
         EXPECT_NEAR(toilet->indicator->position().x, 2.98f, 0.6f) << "the hand points at the bin, sheet " << i;
-        Object* held = toilet->selectedItem.get();
+        Object* held = toilet->drag().selectedItem.get();
         ASSERT_NE(held, nullptr);
         EXPECT_EQ(held->sprite->image, toilet->TissueFolded.path);
         EXPECT_EQ(held->sprite->layer, SortingLayer::Character);
@@ -132,7 +132,7 @@ TEST_F(Toilet, ASheetDroppedOffTheBinFallsToTheFloorAndCanBeTakenAgainFirstComeF
 
     // Both lie under the finger: the older one is taken.
     drive.down(second->position());
-    EXPECT_EQ(toilet->selectedItem.get(), first);
+    EXPECT_EQ(toilet->drag().selectedItem.get(), first);
     drive.move(bin());
     drive.up();
     drive.wait(1.6f);
@@ -165,13 +165,14 @@ TEST_P(ToiletLever, TheHandleFlushesOnlyWhenPushedFarEnoughAfterTheThirdSheet) {
     drive.move(target);
     drive.wait(0.1f);
     EXPECT_NEAR(Vec3::distance(lever->position(), rest), c.pull, 0.02f);
+    EXPECT_TRUE(toilet->hintShowing()) << "taking the handle leaves the hand where it was";
     drive.forgetPlayed();
     drive.up();
     EXPECT_EQ(logged.has("Handled Used"), c.counted);
     EXPECT_EQ(WashroomScene::isToiletDone, c.flushed);
     EXPECT_EQ(toilet->nextButton->activeSelf(), c.flushed);
     EXPECT_EQ(played("flush") > 0, c.flushed);
-    EXPECT_FALSE(toilet->stop);
+    EXPECT_FALSE(toilet->drag().stop);
     drive.wait(1.5f);
     EXPECT_LT(Vec3::distance(lever->position(), rest), 0.01f) << "the spring brings the handle home";
 }

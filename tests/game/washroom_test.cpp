@@ -52,11 +52,11 @@ TEST_P(WashroomStages, OnlyTheStagesOwnFixtureWalksTheChildThereAndOpensItsScene
     const ObjRef boxes[] = {hub->toiletBox, hub->facewashBox, hub->bathBox};
     for (int i = 0; i < 3; ++i)
         if (i != c.own) run("tap " + at(colliderCentre(*boxes[i])) + "\nwait 0.2");
-    EXPECT_FALSE(hub->stop) << "another stage's fixture reacted";
+    EXPECT_FALSE(hub->drag().stop) << "another stage's fixture reacted";
     EXPECT_NEAR(child->position().x, c.start.x, 1e-3);
 
     run("tap " + at(colliderCentre(*boxes[c.own])) + "\nwait 0.5");
-    EXPECT_TRUE(hub->stop);
+    EXPECT_TRUE(hub->drag().stop);
     EXPECT_FALSE(hub->hintShowing());
     EXPECT_EQ(child->animator->state, "CHARACTER_SideWalking");
     EXPECT_EQ(played("footsteps_tiles"), 1);
@@ -120,7 +120,7 @@ TEST_F(Drying, ALiftPutsTheTowelBackAtOnceAndDriedDropsStayDried) {
     run("move " + at(half->position()) + "\nwait 0.4\nup");
     EXPECT_EQ(towel->position(), home) << "back in the same frame";
     EXPECT_EQ(towel->sprite->order, order);
-    EXPECT_FALSE(hub->stop);
+    EXPECT_FALSE(hub->drag().stop);
     EXPECT_LE(gone->sprite->color.a, 0.0f);
     float halfAlpha = half->sprite->color.a;
     EXPECT_GT(halfAlpha, 0.3f);
@@ -136,17 +136,17 @@ TEST_F(Drying, TheLastDropLetsGoOfTheTowelWhichFliesHomeThenTheButtonShows) {
     hub->arrayOfWaterDrops = {last};
     Vec3 home = towel->position();
     run("down " + at(home) + "\nmove " + at(last->position()) + "\nwait 1");
-    EXPECT_FALSE(hub->selectedItem) << "let go with the finger still down";
-    EXPECT_TRUE(hub->stop);
+    EXPECT_FALSE(hub->drag().selectedItem) << "let go with the finger still down";
+    EXPECT_TRUE(hub->drag().stop);
     EXPECT_EQ(played("all_dry"), 1);
     run("move 5 3\nup");
     EXPECT_GT(Vec3::distance(towel->position(), home), 0.1f) << "the lift did not snap it back";
     // A touch on the flying towel is ignored.
     run("wait 0.5\ndown " + at(towel->position()) + "\nmove 4 -2\nup");
-    EXPECT_FALSE(hub->selectedItem);
+    EXPECT_FALSE(hub->drag().selectedItem);
     run("wait 1.2");
     EXPECT_FALSE(towel->activeSelf());
-    EXPECT_FALSE(hub->stop);
+    EXPECT_FALSE(hub->drag().stop);
     EXPECT_TRUE(hub->nextButton->activeSelf());
     EXPECT_GE(played("hitPSEffect"), 1);
 }

@@ -321,11 +321,12 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     fs::create_directories(dir_ / "bases");
     std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [
         {"prefab": "badge"},
-        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]}]}]})";
+        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]},
+                                        {"prefab": "badge", "active": false}]}]})";
     std::ofstream(dir_ / "scenes" / "case.json") << R"({"base": "kit", "objects": [
         {"name": "Mine"},
         {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 4}}]},
-                                        {"name": "Extra"}]},
+                                        {"name": "Extra"}, {"name": "Badge", "position": [1, 0]}]},
         {"name": "Badge", "position": [3, 0]}]})";
     errors.clear();
     auto scene = loader->load("Case", errors);
@@ -337,6 +338,12 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     EXPECT_TRUE(scene->find("Badge/Label")) << "the base's prefab is whole under the scene's keys";
     EXPECT_EQ(scene->find("Canvas/Button")->script<Needy>()->count, 4);
     EXPECT_TRUE(scene->find("Canvas/Extra"));
+    // A child the base takes from a prefab is found by the prefab's name, not doubled.
+    Object* canvas = scene->find("Canvas");
+    EXPECT_EQ(canvas->childCount(), 3);
+    EXPECT_EQ(scene->find("Canvas/Badge")->localPosition, Vec3(1, 0, 0));
+    EXPECT_FALSE(scene->find("Canvas/Badge")->activeSelf());
+    EXPECT_TRUE(scene->find("Canvas/Badge/Label"));
 }
 
 TEST_F(BrokenSceneFile, BadJsonGivesLineAndColumn) {

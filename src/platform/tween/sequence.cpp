@@ -367,14 +367,7 @@ Sequence TweenManager::addSequence(ObjRef owner) {
     return {this, id};
 }
 
-SequenceState* TweenManager::findSequence(uint64_t id) const {
-    auto byId = [](const std::unique_ptr<SequenceState>& s, uint64_t v) { return s->id < v; };
-    for (auto* list : {&sequences_, &pendingSequences_}) {
-        auto it = std::lower_bound(list->begin(), list->end(), id, byId);
-        if (it != list->end() && (*it)->id == id) return it->get();
-    }
-    return nullptr;
-}
+SequenceState* TweenManager::findSequence(uint64_t id) const { return findById({&sequences_, &pendingSequences_}, id); }
 
 // --- Sequence -------------------------------------------------------------------------------------
 SequenceState* Sequence::state() const {

@@ -144,14 +144,7 @@ TweenRef TweenManager::add(std::unique_ptr<Tween> tween) {
     return {this, id};
 }
 
-Tween* TweenManager::find(uint64_t id) const {
-    auto byId = [](const std::unique_ptr<Tween>& t, uint64_t v) { return t->id < v; };
-    for (auto* list : {&tweens_, &pending_}) {
-        auto it = std::lower_bound(list->begin(), list->end(), id, byId);
-        if (it != list->end() && (*it)->id == id) return it->get();
-    }
-    return nullptr;
-}
+Tween* TweenManager::find(uint64_t id) const { return findById({&tweens_, &pending_}, id); }
 
 void TweenManager::update(float dt, float unscaledDt) {
     {

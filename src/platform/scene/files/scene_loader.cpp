@@ -1,7 +1,5 @@
 #include "platform/scene/files/scene_loader.h"
 
-#include <functional>
-
 #include "platform/scene/files/field_binding.h"
 #include "platform/scene/files/object_reader.h"
 
@@ -127,9 +125,10 @@ std::unique_ptr<Scene> SceneLoader::load(const std::string& sceneName, std::vect
     return scene;
 }
 
-// The base's objects (bases/<name>.json: {"objects": [...]}) come first, their prefabs opened up so
-// that a scene object of the same top-level name lays its keys over the base's (children by name,
-// scripts by class); the scene's other objects follow in their own order.
+// The base's objects (bases/<name>.json: {"objects": [...]}) come first, their prefabs opened up,
+// their children's too, so that a scene object of the same top-level name lays its keys over the
+// base's (children by name, the base's next button included; scripts by class). The scene's other
+// objects follow in their own order.
 Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own) {
     const std::string file = "bases/" + name + ".json";
     Json base;
@@ -142,20 +141,15 @@ Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own)
         c.error(Where{"", "base"}, file + ": expected {\"objects\": [...]}");
         return own;
     }
-    // Prefabs are opened at every depth (the next button inside the base's canvas too), so a
-    // scene's child of the same name merges into the prefab's object instead of joining it.
-    std::function<Json(const Json&)> open = [&](const Json& entry) -> Json {
-        Json e = entry;
-        if (e.is_object() && e.contains("prefab") && e["prefab"].is_string()) {
-            const Json* full = prefabs_.resolved(e["prefab"].get<std::string>(), c.errors());
-            if (full) e = scenefile::mergeEntry(*full, e);
-        }
-        if (e.is_object() && e.contains("children") && e["children"].is_array())
-            for (Json& child : e["children"]) child = open(child);
-        return e;
-    };
     Json out = Json::array();
-    for (const Json& entry : base["objects"]) out.push_back(open(entry));
+    for (Json entry : base["objects"]) {
+        // Opened at every depth, so that the scene's children by name meet the prefabs' objects
+        // (the next button in the canvas). A broken prefab stays closed and is reported, with its
+        // path, when the object is built.
+        std::vector<std::string> reportedLater;
+        prefabs_.expand(entry, file, reportedLater);
+        out.push_back(std::move(entry));
+    }
     for (const Json& entry : own) {
         bool merged = false;
         if (entry.is_object() && entry.contains("name") && entry["name"].is_string() && !entry.contains("prefab"))
