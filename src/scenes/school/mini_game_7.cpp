@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
+#include "services/sound.h"
 
 namespace td {
 
@@ -29,6 +30,7 @@ void MiniGame_7::bind(Fields& f) {
         .field("blackTexture", blackTexture)
         .field("whiteShine", whiteShine)
         .field("introTitle", introTitle);
+    f.field("introLine", introLine).optional();
     f.field("openPanel", openPanel).state();
     f.methodWithArg("OpenPanelAt", [this](const std::string& a) { OpenPanelAt(std::atoi(a.c_str())); });
 }
@@ -36,6 +38,7 @@ void MiniGame_7::bind(Fields& f) {
 void MiniGame_7::start() {
     DragDropScene::start();
     if (Object* t = introTitle.get()) dropIntroTitle(*this, *t, kTitleFirstY, kTitleSecondY);
+    sound::say(introLine);
 }
 
 void MiniGame_7::setButtonsInteractable(bool on) {

@@ -26,6 +26,7 @@ public:
     ObjRef blackTexture;  // full-screen dimmer, clear black at start
     ObjRef whiteShine;    // a light burst behind the pop-up, clear at start
     ObjRef introTitle;
+    AudioClip introLine;  // optional: said as the game opens
 
     // --- state ---------------------------------------------------------------------------------
     int openPanel = -1;  // the card on show, -1 when none
