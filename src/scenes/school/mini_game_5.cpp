@@ -183,7 +183,7 @@ void MiniGame_5::SavePicture() {
     }
     if (Object* f = flash.get(); f && f->image) {
         f->setActive(true);
-        f->image->color.a = 1;
+        f->image->color.a = 0.8f;
         tween::kill(*f);
         tween::fade(*f, 0, kFlashSeconds).onComplete(*f, [f] { f->setActive(false); });
     }
