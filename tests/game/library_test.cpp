@@ -38,7 +38,9 @@ TEST_F(Library, FirstVisitTheBookBreathesAndOnlyATapOnItOpensTheBook) {
     enter(false);
     EXPECT_TRUE(tween::isTweening(*book(), true)) << "the book pulses to invite a tap";
     EXPECT_FALSE(find("Canvas/nextButton")->activeSelf());
-    drive.wait(1.5f);
+    drive.wait(0.3f);
+    EXPECT_EQ(played("welcome"), 0) << "the screen is still uncovering";
+    drive.wait(1.2f);
     EXPECT_EQ(played("welcome"), 1) << "the greeting, once the screen has uncovered";
 
     drive.tap(-4.1f, -1.3f);  // the child

@@ -88,6 +88,7 @@ void MiniGame_5::touch() {
     Object* p = page();
     Object* region = p ? paint::regionAt(*p, screenToWorld(engine(), in.touchPosition())) : nullptr;
     if (!region) return;
+    sound::click();
     currentHistory().push({paint::fill(*region, SelectedColor)});
     showUndo();
 }
