@@ -78,7 +78,7 @@ def star_drawing():
     it += [circle(cx - 40, cy - 10, 12, OUTLINE), circle(cx + 40, cy - 10, 12, OUTLINE),
            stroke("M%s %s Q%s %s %s %s" % (cx - 40, cy + 30, cx, cy + 70, cx + 40, cy + 30), OUTLINE, 10),
            circle(cx - 80, cy + 25, 16, "#FF9FB3", 0.8), circle(cx + 80, cy + 25, 16, "#FF9FB3", 0.8),
-           sparkle(60, 60, 22, "#FFFFFF"), sparkle(440, 80, 18, "#FFFFFF")]
+           sparkle(60, 60, 22, "#FFC93C"), sparkle(440, 80, 18, "#FF8FB8")]
     return svg(500, 500, "The star the dots make, coloured in, with a smile.", it)
 
 
