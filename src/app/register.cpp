@@ -3,6 +3,7 @@
 #include "characters/register.h"
 #include "interaction/register.h"
 #include "scenes/morning/register.h"
+#include "scenes/playground/register.h"
 #include "scenes/school/register.h"
 #include "scenes/shell/register.h"
 #include "services/register.h"
@@ -20,6 +21,7 @@ void registerGame() {
     registerShellScenes();
     registerMorning();
     registerSchool();
+    registerPlayground();
 }
 
 }  // namespace td

@@ -1,0 +1,39 @@
+// On the bouncing child: each landing on the trampoline from above sends it up at one fixed speed,
+// so every bounce rises as high as the last, wherever the trampoline caught it.
+#pragma once
+#include "platform/scene/script.h"
+
+namespace td {
+
+class trampoline_characters : public Script {
+public:
+    TD_SCRIPT(trampoline_characters)
+    void bind(Fields& f) override;
+    void awake() override;
+    void onCollisionEnter(Object* other) override;
+    void afterPhysics() override;
+
+    // The kick, as the impulse that would lift the child from rest: the speed is bounce / mass.
+    float bounce = 12;
+    // Sideways: a landing off the mat's middle sends the child that way; a little wobble besides.
+    float steer = 1.2f;
+    float wobble = 1.0f;
+    float maxDrift = 3.0f;
+
+    // The child has left the trampoline this many times (the fall from the start counts as one).
+    int flight() const { return flight_; }
+    // Whether the child's underside meets the trampoline's top: a landing, not a bump from the side.
+    bool landsOn(const Object& trampoline) const;
+    float bounceSpeed() const;
+
+    static constexpr float kTopSlack = 0.2f;   // how far below the mat's top a landing may be seen
+    static constexpr float kNewFlight = 0.5f;  // risen this far above the kick, the child is flying again
+
+private:
+    void kick(const Object& trampoline);
+    int flight_ = 1;
+    int kickedFlight_ = 0;
+    float kickHeight_ = 0;
+};
+
+}  // namespace td
