@@ -96,13 +96,13 @@ def trampoline_park():
     p.birds([(3.5, 6.6, 1.1), (4.4, 7.0, 0.9), (-14, 3.0, 1.0)])
     back_row(p, -3.6, -18, 21, seed_shift=1)
     p.lawn(-3.6)
-    p.sand(1.3, -7.1, 8.6, 0.75)
+    p.sand(1.3, -7.5, 9.6, 0.6)
     p.tufts(-3.7, -8, 90)
-    p.flowers(-3.9, -8, 40, avoid=[(1.3, -7.1, 8.8, 1.0)])
+    p.flowers(-3.9, -8, 40, avoid=[(1.3, -7.5, 9.8, 0.9)])
     p.bush(-13.5, -5.6, 1.6)
     p.bush(15.8, -6.0, 1.7, flowers="#FFD43B")
     write("trampoline_background.svg", p.svg("The trampoline's lawn: 38.4 x 16 units centred on (1.3, 0) (camera size 8). "
-                                             "The trampoline's legs stand on world y -7.2."))
+                                             "The trampoline's legs stand on world y -7.6."))
 
 
 def slide_park():

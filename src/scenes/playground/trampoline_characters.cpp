@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/object.h"
+#include "scenes/playground/trampoline_scene.h"
 
 namespace td {
 
@@ -40,13 +41,40 @@ void trampoline_characters::kick(const Object& trampoline) {
     Object& self = *object();
     kickedFlight_ = flight_;
     kickHeight_ = self.position().y;
+    standing_ = 0;
+    const float up = bounceSpeed();
     const float off = self.position().x - trampoline.position().x;
-    const float vx = std::clamp(0.5f * physics::velocity(self).x + steer * off + engine().random.range(-wobble, wobble), -maxDrift, maxDrift);
-    physics::setVelocity(self, {vx, bounceSpeed()});
+    float vx = std::clamp(0.5f * physics::velocity(self).x + steer * off + engine().random.range(-wobble, wobble), -maxDrift, maxDrift);
+    // Where it comes down stays within the trampoline's reach, however it was sent.
+    Rect me, mat;
+    const float pull = kWorldGravity * (self.body ? self.body->gravityScale : 1.0f);
+    if (pull > 0 && self.colliderBounds(me) && trampoline.colliderBounds(mat)) {
+        const float flight = 2 * up / pull;
+        const float reach = (mat.size().x + me.size().x) / 2 - kCatchMargin;
+        const float x = self.position().x;
+        const float land = std::clamp(x + vx * flight, TrampolineScene::kMinX - reach, TrampolineScene::kMaxX + reach);
+        vx = (land - x) / flight;
+    }
+    physics::setVelocity(self, {vx, up});
+}
+
+Object* trampoline_characters::standingOn() const {
+    for (Object* o : physics::touching(*object()))
+        if (o->tag == "trampoline" && landsOn(*o)) return o;
+    return nullptr;
 }
 
 void trampoline_characters::afterPhysics() {
     if (kickedFlight_ == flight_ && object()->position().y > kickHeight_ + kNewFlight) ++flight_;
+    // Resting on the mat: up again, as a new flight (this is no bounce of the count).
+    Object* mat = standingOn();
+    if (!mat || physics::velocity(*object()).y > 0.5f) {
+        standing_ = 0;
+        return;
+    }
+    if (++standing_ < kStandTicks) return;
+    ++flight_;
+    kick(*mat);
 }
 
 }  // namespace td

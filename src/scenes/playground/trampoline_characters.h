@@ -1,5 +1,7 @@
 // On the bouncing child: each landing on the trampoline from above sends it up at one fixed speed,
-// so every bounce rises as high as the last, wherever the trampoline caught it.
+// so every bounce rises as high as the last, wherever the trampoline caught it. Sideways it goes
+// where the landing sends it, but never further than the trampoline can follow. A child left
+// standing on the mat (a landing seen from the side) is sent up again, so play never stalls.
 #pragma once
 #include "platform/scene/script.h"
 
@@ -28,12 +30,17 @@ public:
 
     static constexpr float kTopSlack = 0.2f;   // how far below the mat's top a landing may be seen
     static constexpr float kNewFlight = 0.5f;  // risen this far above the kick, the child is flying again
+    static constexpr float kCatchMargin = 0.4f;  // a landing spot the trampoline covers by this much
+    static constexpr int kStandTicks = 3;      // standing on the mat this long sends the child up again
+    static constexpr float kWorldGravity = 9.81f;  // the physics world's pull, before the body's scale
 
 private:
     void kick(const Object& trampoline);
+    Object* standingOn() const;
     int flight_ = 1;
     int kickedFlight_ = 0;
     float kickHeight_ = 0;
+    int standing_ = 0;
 };
 
 }  // namespace td

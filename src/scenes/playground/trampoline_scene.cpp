@@ -15,7 +15,8 @@ void TrampolineScene::bind(Fields& f) {
         .field("ooiiooiiSound", ooiiooiiSound)
         .field("airSound", airSound)
         .field("loadingBarFill", loadingBarFill)
-        .field("refreshButton", refreshButton);
+        .field("refreshButton", refreshButton)
+        .field("trampolineHint", trampolineHint).optional();
     f.field("isWin", isWin).state().field("currentCharacterFront", currentCharacterFront).state();
 }
 
@@ -27,6 +28,7 @@ void TrampolineScene::start() {
     DragDropScene::start();
     // From here on physics has the child: it drops onto the trampoline.
     currentCharacterFront = showChosenChild(arrayOfCharactersFront);
+    if (!(trampolineHint.from == trampolineHint.to)) showHint(trampolineHint);
 }
 
 void TrampolineScene::bounced() {

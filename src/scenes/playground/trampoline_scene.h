@@ -37,6 +37,7 @@ public:
     AudioClip bounceEffectSound, ooiiooiiSound, airSound;
     ObjRef loadingBarFill;
     ObjRef refreshButton;  // shown after a fall
+    HintPath trampolineHint;  // until the trampoline is first taken
 
     bool isWin = false;
     ObjRef currentCharacterFront;
