@@ -119,6 +119,8 @@ def slide_park():
     p.flowers(1.0, -8, 40, avoid=[(-6.2, -3.5, 2.6, 4.2), (1.2, -2.5, 2.0, 3.6), (-1.45, 0.5, 3.8, 2.2), (-3.5, -7.0, 6.0, 1.0)])
     p.bush(-12.5, -4.5, 1.4)
     p.bush(8.2, -6.0, 1.6, flowers="#FFFFFF")
+    p.bush(9.5, -3.0, 1.3, flowers="#FFD43B")
+    p.tree(-11.8, -1.2, 1.5, kind=1)
     rides.slide_structure(p)
     write("slide_background.svg", p.svg("The slide scene: 33.6 x 14 units centred on (-2, -1) (camera size 7), with the "
                                         "slide drawn in: ladder from (-8, -7.3) up to the deck (top at world y 0.37), the "

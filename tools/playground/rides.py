@@ -180,31 +180,56 @@ def slide_structure(park):
     for side in (-1, 1):
         b = (lb[0] + side * 0.95, lb[1])
         t = (lt[0] + side * 0.4, lt[1])
-        it.append(path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (X(b[0]) - 12, Y(b[1]), X(t[0]) - 5, Y(t[1]),
-                                                                          X(t[0]) + 5, Y(t[1]), X(b[0]) + 12, Y(b[1])), "#20C997"))
+        it.append(path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (X(b[0]) - 18, Y(b[1]), X(t[0]) - 7, Y(t[1]),
+                                                                          X(t[0]) + 7, Y(t[1]), X(b[0]) + 18, Y(b[1])), "#20C997"))
+        it.append(stroke("M%.1f %.1f L%.1f %.1f" % (X(b[0]) - 8, Y(b[1]), X(t[0]) - 3, Y(t[1])), "#63E6BE", 6, 0.8))
     for k in range(11):
         u = 1 - (1 - (k + 0.5) / 11) ** 1.3   # rungs close up towards the top
         cx = lb[0] + (lt[0] - lb[0]) * u
         cy = lb[1] + (lt[1] - lb[1]) * u
         half = 0.95 + (0.4 - 0.95) * u
-        it.append(stroke("M%.1f %.1f L%.1f %.1f" % (X(cx - half), Y(cy), X(cx + half), Y(cy)), "#12B886", 14 - 8 * u))
-    # the chute: narrow at the deck, wide where it meets the lawn, with raised sides
+        it.append(stroke("M%.1f %.1f L%.1f %.1f" % (X(cx - half), Y(cy), X(cx + half), Y(cy)), "#12B886", 18 - 10 * u))
+        it.append(stroke("M%.1f %.1f L%.1f %.1f" % (X(cx - half), Y(cy) - 3, X(cx + half), Y(cy) - 3), "#96F2D7", 5 - 3 * u, 0.7))
+    # the chute: narrow at the deck, wide where it meets the lawn, its sliding bed between two
+    # raised walls; bumps across it read as the wave of the slide coming towards the viewer
     top_y, bot_y = 0.37, -5.75
-    tl, tr, bl, br = 0.55, 1.85, -0.35, 2.65
-    it += [path("M%.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f Z" % (
-        X(tl), Y(top_y), X(tr), Y(top_y), X(tr + 0.5), Y(-3.0), X(br), Y(bot_y), X(bl), Y(bot_y), X(tl - 0.5), Y(-3.0), X(tl), Y(top_y)),
-        "url(#chute2)")]
-    for x in (0.95, 1.2, 1.45):
-        it.append(stroke("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (X(x), Y(top_y - 0.2), X(x + (x - 1.2) * 0.9), Y(-3.0),
-                                                           X(1.15 + (x - 1.2) * 2.6), Y(bot_y + 0.25)), "#FFF3B0", 6, 0.55))
-    for (x0, x1, d) in ((tl, bl, -1), (tr, br, 1)):
-        it.append(stroke("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (X(x0), Y(top_y), X(x0 + d * 0.5 + (x1 - x0) * 0.3), Y(-3.0),
-                                                           X(x1), Y(bot_y)), "#E8590C", 26))
-        it.append(stroke("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (X(x0), Y(top_y) - 4, X(x0 + d * 0.5 + (x1 - x0) * 0.3), Y(-3.0) - 4,
-                                                           X(x1), Y(bot_y) - 4), "#FFA94D", 10))
-    it += [path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (X(bl - 0.1), Y(bot_y), X(br + 0.1), Y(bot_y), X(br + 0.05), Y(bot_y - 0.35),
-                                                                  X(bl - 0.05), Y(bot_y - 0.35)), "#E8590C"),
-           rect(X(bl - 0.2), Y(bot_y - 0.3), S(3.2), 14, "#4DABF7", rx=6)]
+    tl, tr, bl, br = 0.5, 1.9, -0.5, 2.8
+
+    def edge(x0, x1, bulge, t):
+        # a point down one edge, t = 0 at the deck, 1 at the lawn; the bulge bows it outwards
+        x = x0 + (x1 - x0) * t + bulge * math.sin(math.pi * t)
+        return X(x), Y(top_y + (bot_y - top_y) * (1 - (1 - t) ** 1.4))
+
+    n = 14
+    left = [edge(tl, bl, -0.35, k / n) for k in range(n + 1)]
+    right = [edge(tr, br, 0.35, k / n) for k in range(n + 1)]
+    it.append(ellipse(X((bl + br) / 2), Y(bot_y) + 16, S(2.2), S(0.25), "#2F6B2A", 0.25))
+    # the walls' outer faces, then the bed
+    it.append(poly([(x - 22, y) for x, y in left] + [(x + 22, y) for x, y in right[::-1]], "#E8590C"))
+    it.append(poly(left + right[::-1], "url(#chute2)"))
+    for k in range(1, n, 2):
+        (x0, y0), (x1, y1) = left[k], right[k]
+        it.append(stroke("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (x0 + 8, y0, (x0 + x1) / 2, y0 + 10 + k * 1.5, x1 - 8, y1), "#FFF3B0",
+                         3 + k * 0.5, 0.45))
+    for pts in (left, right):
+        d = "M%.1f %.1f" % pts[0] + "".join(" L%.1f %.1f" % p for p in pts[1:])
+        it.append(stroke(d, "#FF922B", 30))
+        it.append(stroke(d, "#FFC078", 10, 0.9))
+    # the lip where the child comes off, and the deck's edge above the chute
+    (lx, ly), (rx, ry) = left[-1], right[-1]
+    it += [path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (lx - 24, ly, rx + 24, ry, rx + 18, ry + 30, lx - 18, ly + 30), "#E8590C"),
+           rect(lx - 30, ly + 24, rx - lx + 60, 14, "#4DABF7", rx=7)]
+    # something to play with in the sand
+    bx, by = X(4.6), Y(-6.6)
+    it += [ellipse(bx, by + 30, 44, 10, "#2F6B2A", 0.25), circle(bx, by, 36, "#FF6B6B"),
+           path("M%.1f %.1f A36 36 0 0 1 %.1f %.1f L%.1f %.1f Z" % (bx - 36, by, bx + 36, by, bx, by), "#FFD43B"),
+           circle(bx - 12, by - 14, 8, "#FFFFFF", 0.6)]
+    kx, ky = X(-2.6), Y(-6.9)
+    it += [ellipse(kx, ky + 26, 40, 9, "#2F6B2A", 0.25), path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (
+        kx - 30, ky - 30, kx + 30, ky - 30, kx + 22, ky + 24, kx - 22, ky + 24), "#4DABF7"),
+        rect(kx - 34, ky - 36, 68, 12, "#339AF0", rx=5), stroke("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (kx - 26, ky - 34, kx, ky - 70, kx + 26, ky - 34),
+                                                               "#1C7ED6", 4),
+        path("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (kx + 40, ky + 20, kx + 90, ky - 20, kx + 70, ky + 26), "#FFD43B")]
     park.items += it
 
 

@@ -50,6 +50,8 @@ void SlidingScene::start() {
     currentCharacterFront = chosenChild(arrayOfCharactersFront);
     currentCharacterSide = chosenChild(arrayOfCharactersSide);
     currentCharacterBack = chosenChild(arrayOfCharactersBack);
+    // The walking views are drawn over the scenery; the walk back goes over everything.
+    if (Object* side = currentCharacterSide.get()) setSortingLayerDeep(*side, SortingLayer::Character);
     if (Object* front = currentCharacterFront.get()) {
         front->setPosition(kStart);
         front->setActive(true);
