@@ -245,15 +245,15 @@ def seesaw_plank():
     for x in range(120, PLANK_W - 100, 150):
         it.append(stroke("M%d %d Q%d %d %d %d" % (x, PLANK_Y + 6, x + 40, PLANK_Y, x + 80, PLANK_Y + 8), "#C46A0A", 4, 0.5))
     # seats (cushions) at both ends and the handles the riders hold
-    for cx, col in ((95, "#4DABF7"), (PLANK_W - 95, "#FF6B6B")):
-        it += [rect(cx - 80, PLANK_Y - 46, 160, 28, col, rx=14), rect(cx - 70, PLANK_Y - 44, 140, 8, "#FFFFFF", 0.4, rx=4)]
-    for hx in (330, PLANK_W - 330):
-        it += [rect(hx - 9, 14, 18, PLANK_Y - 30, "#7048E8", rx=6), rect(hx - 30, 6, 60, 20, "#9775FA", rx=10),
-               circle(hx - 30, 16, 10, "#FFD43B"), circle(hx + 30, 16, 10, "#FFD43B")]
+    for cx, col in ((126, "#4DABF7"), (1316, "#FF6B6B")):
+        it += [rect(cx - 76, PLANK_Y - 36, 152, 16, col, rx=8), rect(cx - 66, PLANK_Y - 35, 132, 5, "#FFFFFF", 0.4, rx=3)]
+    for hx in (214, 1228):
+        it += [rect(hx - 8, PLANK_Y - 74, 16, 50, "#7048E8", rx=6), rect(hx - 26, PLANK_Y - 84, 52, 16, "#9775FA", rx=8),
+               circle(hx - 26, PLANK_Y - 76, 9, "#FFD43B"), circle(hx + 26, PLANK_Y - 76, 9, "#FFD43B")]
     it.append(circle(PLANK_W / 2, PLANK_Y, 16, "#868E96"))
     it.append(circle(PLANK_W / 2, PLANK_Y, 7, "#DEE2E6"))
     return svg(PLANK_W, PLANK_H, "The see-saw's plank (14.2 x 1.7 units): the hinge is the bolt at px (710, 120), "
-                                 "the seats' cushions are at px 95 and 1325.", it, defs)
+                                 "the seats' cushions are at px 126 and 1316, the handles at 214 and 1228.", it, defs)
 
 
 def seesaw_stand():
