@@ -1,8 +1,8 @@
 #include "scenes/playground/trampoline_characters.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "platform/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/object.h"
 #include "scenes/playground/trampoline_scene.h"
@@ -44,7 +44,11 @@ void trampoline_characters::kick(const Object& trampoline) {
     standing_ = 0;
     const float up = bounceSpeed();
     const float off = self.position().x - trampoline.position().x;
-    float vx = std::clamp(0.5f * physics::velocity(self).x + steer * off + engine().random.range(-wobble, wobble), -maxDrift, maxDrift);
+    // The wobble follows a fixed pattern over the flights: it feels random to the child, and a
+    // given way of moving the trampoline always plays the same.
+    const float k = static_cast<float>(flight_);
+    const float w = wobble * (0.6f * std::sin(k * kWobbleStep) + 0.4f * std::sin(k * kWanderStep + 1.0f));
+    float vx = std::clamp(0.5f * physics::velocity(self).x + steer * off + w, -maxDrift, maxDrift);
     // Where it comes down stays within the trampoline's reach, however it was sent.
     Rect me, mat;
     const float pull = kWorldGravity * (self.body ? self.body->gravityScale : 1.0f);

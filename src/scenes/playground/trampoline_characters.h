@@ -17,10 +17,11 @@ public:
 
     // The kick, as the impulse that would lift the child from rest: the speed is bounce / mass.
     float bounce = 12;
-    // Sideways: a landing off the mat's middle sends the child that way; a little wobble besides.
-    float steer = 1.2f;
-    float wobble = 1.0f;
-    float maxDrift = 3.0f;
+    // Sideways: a wobble (up to this, in a fixed pattern) sends the child left or right each time,
+    // and a landing off the mat's middle may add to it (steer times the distance).
+    float steer = 0.0f;
+    float wobble = 3.2f;
+    float maxDrift = 3.2f;
 
     // The child has left the trampoline this many times (the fall from the start counts as one).
     int flight() const { return flight_; }
@@ -33,6 +34,9 @@ public:
     static constexpr float kCatchMargin = 0.4f;  // a landing spot the trampoline covers by this much
     static constexpr int kStandTicks = 3;      // standing on the mat this long sends the child up again
     static constexpr float kWorldGravity = 9.81f;  // the physics world's pull, before the body's scale
+    // Radians per flight of the wobble's two swings: a quick left-right and a slow wander, so it
+    // never settles into a beat.
+    static constexpr float kWobbleStep = 2.4f, kWanderStep = 0.83f;
 
 private:
     void kick(const Object& trampoline);
