@@ -27,14 +27,16 @@ def write(name, text):
         f.write(text)
 
 
-def back_row(p, horizon, x0, x1, seed_shift=0):
-    """Trees behind the fence, a hill line, clouds: what every park shows at the back."""
+def back_row(p, horizon, x0, x1, seed_shift=0, size=1.0, gaps=()):
+    """Trees behind the fence, a hill line, clouds: what every park shows at the back. No tree
+    stands in the `gaps` (x ranges), so the sun shows there."""
     p.hills(horizon)
     x = x0
     k = seed_shift
     while x < x1:
-        p.tree(x, horizon + 0.35 + (k % 2) * 0.25, 1.05 + 0.25 * ((k * 7) % 3) / 2, kind=k)
-        x += 2.6 + ((k * 5) % 3) * 0.7
+        if not any(a <= x <= b for a, b in gaps):
+            p.tree(x, horizon + 0.35 + (k % 2) * 0.25, size * (1.05 + 0.25 * ((k * 7) % 3) / 2), kind=k)
+        x += (2.6 + ((k * 5) % 3) * 0.7) * size
         k += 1
     p.fence(horizon)
 
@@ -42,10 +44,10 @@ def back_row(p, horizon, x0, x1, seed_shift=0):
 def hub():
     p = Park(0, 0, 48, 20, seed=3)
     p.sky(5.0)
-    p.sun(-11.5, 8.0, 1.0)
-    p.clouds([(-19, 8.2, 1.0), (-4.5, 8.6, 0.8), (3.5, 7.6, 1.1), (16.5, 8.5, 0.9), (21, 7.2, 0.7)])
-    p.birds([(-6, 8.2, 1), (-5.2, 8.6, 0.8), (12, 9.0, 0.9)])
-    back_row(p, 5.0, -23.5, 24)
+    p.sun(11.2, 8.3, 1.1)
+    p.clouds([(-19, 8.2, 1.0), (-9.5, 8.7, 0.8), (-4.5, 8.9, 0.6), (3.5, 8.4, 0.9), (19.5, 8.6, 0.8)])
+    p.birds([(-6, 8.2, 1), (-5.2, 8.6, 0.8), (8.5, 9.0, 0.9)])
+    back_row(p, 5.0, -23.5, 24, size=0.85, gaps=[(8.8, 13.8)])
     p.lawn(5.0)
     p.bunting(-3.0, 3.2, 7.1, 0.4)
     p.sand(-7.2, 1.2, 4.0, 0.9)      # under the trampoline

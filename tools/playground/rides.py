@@ -266,41 +266,52 @@ def seesaw_stand():
 
 # --- the hub's welcome card (three sprites that fade one after another) --------------------------------------
 def card_board():
-    defs = [lgrad("board", 0, 0, 0, 520, [(0, "#FFF6E0"), (1, "#FFE8B8")])]
-    it = [rect(24, 40, 852, 500, "#3B2A4A", 0.18, rx=60), rect(10, 14, 860, 500, "#FF922B", rx=60),
-          rect(34, 38, 812, 452, "url(#board)", rx=44)]
-    for k in range(30):
-        a = math.pi * 2 * k / 30
-        it.append(circle(440 + 392 * math.cos(a), 264 + 212 * math.sin(a), 6, "#FFC078"))
-    return svg(880, 560, "The welcome card's board (8.8 x 5.6 units).", it, defs)
+    defs = [lgrad("board", 0, 0, 0, 620, [(0, "#FFF6E0"), (1, "#FFE8B8")])]
+    it = [rect(26, 44, 1060, 600, "#3B2A4A", 0.18, rx=70), rect(10, 14, 1080, 600, "#FF922B", rx=70),
+          rect(36, 40, 1028, 548, "url(#board)", rx=52)]
+    for k in range(36):
+        a = math.pi * 2 * k / 36
+        it.append(circle(550 + 494 * math.cos(a), 314 + 254 * math.sin(a), 7, "#FFC078"))
+    # a smiling sun at the top middle, the card's "hello"
+    it += [circle(550, 150, 70, "#FFD43B"), circle(550, 146, 62, "#FFE066"),
+           ellipse(526, 136, 7, 10, "#7A4A12"), ellipse(574, 136, 7, 10, "#7A4A12"),
+           stroke("M520 166 Q550 190 580 166", "#7A4A12", 7), circle(508, 160, 10, "#FF9F7A", 0.6), circle(592, 160, 10, "#FF9F7A", 0.6)]
+    for k in range(10):
+        a = math.radians(k * 36 + 18)
+        it.append(stroke("M%.1f %.1f L%.1f %.1f" % (550 + math.cos(a) * 82, 150 + math.sin(a) * 82, 550 + math.cos(a) * 104,
+                                                    150 + math.sin(a) * 104), "#FFD43B", 12))
+    return svg(1100, 640, "The welcome card's board (11 x 6.4 units) with its sun.", it, defs)
 
 
 def card_rides():
-    """The four rides as friendly icons: horse, trampoline, slide, see-saw."""
+    """The four rides as friendly icons: horse, trampoline, slide, see-saw (10 x 2.6 units)."""
+    def icon(cx, bg, body):
+        return [circle(cx, 130, 112, "#FFFFFF"), circle(cx, 130, 104, bg)] + body
     it = []
     # horse head
-    it += [circle(110, 150, 90, "#FFF0C2"), ellipse(118, 150, 46, 34, HORSE, extra=' transform="rotate(20 118 150)"'),
-           path("M80 130 Q70 90 100 70 L120 110 Z", HORSE), ellipse(150, 168, 28, 22, HORSE_LIGHT),
-           circle(112, 138, 9, "#2B2140"), circle(115, 135, 3, "#FFFFFF"), circle(88, 108, 14, MANE[0]), circle(80, 130, 14, MANE[0])]
+    it += icon(140, "#FFF0C2", [ellipse(150, 134, 58, 42, HORSE, extra=' transform="rotate(20 150 134)"'),
+                                path("M104 108 Q90 58 128 36 L152 90 Z", HORSE), ellipse(190, 156, 34, 27, HORSE_LIGHT),
+                                circle(146, 120, 12, "#2B2140"), circle(150, 116, 4, "#FFFFFF"), circle(112, 86, 18, MANE[0]),
+                                circle(102, 112, 17, MANE[0]), circle(98, 138, 15, MANE[1]), ellipse(204, 150, 5, 4, "#7A4A12")])
     # trampoline with a bouncing star
-    it += [circle(330, 150, 90, "#E3F2FF"), ellipse(330, 180, 66, 18, "#4DABF7"), ellipse(330, 178, 50, 11, "#243056"),
-           rect(276, 186, 8, 34, "#5C7CFA"), rect(376, 186, 8, 34, "#5C7CFA"), star(330, 112, 26, "#FFD43B"),
-           stroke("M312 148 L306 160 M348 148 L354 160", "#8FA6C8", 4)]
+    it += icon(380, "#E3F2FF", [ellipse(380, 170, 82, 22, "#4DABF7"), ellipse(380, 168, 62, 13, "#243056"),
+                                rect(312, 178, 10, 42, "#5C7CFA"), rect(438, 178, 10, 42, "#5C7CFA"), star(380, 92, 32, "#FFD43B"),
+                                stroke("M356 134 L348 148 M404 134 L412 148", "#8FA6C8", 5)])
     # slide
-    it += [circle(550, 150, 90, "#FFF0F0"), rect(492, 90, 10, 120, "#4DABF7"), rect(522, 90, 10, 120, "#4DABF7"),
-           path("M486 96 L538 96 L512 64 Z", "#FF6B6B"),
-           path("M530 110 Q580 112 600 170 Q610 200 630 204 L630 214 Q596 212 588 176 Q570 124 530 124 Z", "#FF922B"),
-           stroke("M478 210 L500 106 M466 210 L488 106", "#20C997", 6)]
+    it += icon(620, "#FFF0F0", [rect(548, 62, 12, 150, "#4DABF7"), rect(584, 62, 12, 150, "#4DABF7"),
+                                path("M540 68 L604 68 L572 30 Z", "#FF6B6B"),
+                                path("M590 86 Q650 88 676 160 Q688 196 712 200 L712 214 Q670 212 660 168 Q638 104 590 102 Z", "#FF922B"),
+                                stroke("M528 214 L554 80 M512 214 L538 80", "#20C997", 7)])
     # see-saw
-    it += [circle(770, 150, 90, "#EDFCEB"), path("M770 170 L744 214 L796 214 Z", "#7048E8"),
-           rect(700, 158, 140, 14, "#FFA94D", rx=7, extra=' transform="rotate(-12 770 165)"'),
-           circle(714, 150, 12, "#FF6B6B"), circle(826, 126, 12, "#4DABF7")]
-    return svg(880, 300, "The four rides as icons (8.8 x 3 units).", it)
+    it += icon(860, "#EDFCEB", [path("M860 160 L828 214 L892 214 Z", "#7048E8"),
+                                rect(776, 146, 168, 16, "#FFA94D", rx=8, extra=' transform="rotate(-12 860 154)"'),
+                                circle(792, 136, 16, "#FF6B6B"), circle(926, 106, 16, "#4DABF7")])
+    return svg(1000, 260, "The four rides as icons (10 x 2.6 units).", it)
 
 
 def card_top():
     it = []
-    for k, (x, y, r, c) in enumerate(((120, 80, 40, "#FFD43B"), (260, 50, 30, "#FF8FB8"), (440, 60, 56, "#FFD43B"),
-                                      (620, 50, 30, "#74C0FC"), (760, 80, 40, "#FFD43B"))):
+    for k, (x, y, r, c) in enumerate(((110, 90, 46, "#FFD43B"), (260, 60, 34, "#FF8FB8"), (840, 60, 34, "#74C0FC"),
+                                      (990, 90, 46, "#FFD43B"))):
         it.append(star(x, y, r, c, rot=-90 + (k - 2) * 8))
-    return svg(880, 150, "Stars over the welcome card (8.8 x 1.5 units).", it)
+    return svg(1100, 160, "Stars over the welcome card's corners (11 x 1.6 units).", it)
