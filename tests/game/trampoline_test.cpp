@@ -136,12 +136,15 @@ TEST_F(Trampoline, AFallBeforeTheWinOffersTheRetryAndASweepFromTheSideIsNoBounce
     drive.wait(1.5f);
     EXPECT_EQ(counter->bounces, 0);
     EXPECT_TRUE(game->refreshButton->activeSelf());
-    // Swept into the standing child from the side, the trampoline pushes it but counts nothing.
+    // Swept into the standing child from the side, the trampoline (a body moved by physics, not
+    // placed) pushes it along, but counts nothing.
+    const float stood = kid->position().x;
     drive.down(mat->position());
     drive.drag(Vec2{mat->position().x, mat->position().y}, Vec2{TrampolineScene::kMinX, TrampolineScene::kY}, 1.5f);
     drive.wait(1);
     EXPECT_EQ(counter->bounces, 0);
     EXPECT_EQ(fill(), 0.0f);
+    EXPECT_LT(kid->position().x, stood - 3) << "the trampoline went through the child";
     // Pushed along, it stays in view even on the narrowest screen (4:3).
     Object* cam = game->drag().myCamera.get();
     EXPECT_GE(bounds(*kid).min.x, cam->position().x - cam->camera->size * 4 / 3) << "pushed out of view";
