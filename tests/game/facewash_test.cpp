@@ -23,6 +23,8 @@ protected:
     float alpha(const ObjRef& o) { return o->sprite->color.a; }
     Vec3 faucet() { return fw->tapOfShink->position() + Vec3{0.35f, 1.0f, 0}; }
     Vec3 mouth() { return fw->mouthPlace->position() + Vec3{-0.55f, 0, 0}; }
+    // How much one tick of rubbing adds, as the scene file sets it.
+    static float step(const ObjRef& area) { return area->script<RubArea>()->step; }
 
     // Holds the soap on every patch until it is full; the last one ends the step.
     void latherWholeFace() {
@@ -57,21 +59,21 @@ TEST_F(Facewash, OnlyTheStepDueAnswersATouch) {
         const Vec3 before = home(item);
         drive.down(before);
         drive.move(0, 0);
-        EXPECT_FALSE(fw->selectedItem) << item->name;
+        EXPECT_FALSE(fw->drag().selectedItem) << item->name;
         EXPECT_EQ(item->position(), before);
         drive.up();
     }
     drive.tap(faucet());
     drive.wait(0.2f);
     EXPECT_FALSE(fw->waterWorkDone);
-    EXPECT_FALSE(fw->stop);
+    EXPECT_FALSE(fw->drag().stop);
 
     latherWholeFace();
     ASSERT_TRUE(fw->soapWorkDone);
     // Now the brush still waits for the tap.
     drive.down(home(fw->toothBrush));
     drive.move(0, 0);
-    EXPECT_FALSE(fw->selectedItem);
+    EXPECT_FALSE(fw->drag().selectedItem);
     drive.up();
 }
 
@@ -83,7 +85,7 @@ TEST_F(Facewash, LatherGrowsOnlyUnderTheSoapAndSurvivesADrop) {
     drive.down(dish);
     drive.move(forehead->position());
     drive.wait(0.5f);
-    EXPECT_NEAR(alpha(forehead), 31 * FacewashScene::kLatherStep, 0.02f);
+    EXPECT_NEAR(alpha(forehead), 31 * step(forehead), 0.02f);
     EXPECT_FLOAT_EQ(alpha(chin), 0) << "only the patch holding the soap's pivot lathers";
     drive.up();
     EXPECT_EQ(soap->position(), dish) << "home in the same frame";
@@ -97,7 +99,7 @@ TEST_F(Facewash, LatherGrowsOnlyUnderTheSoapAndSurvivesADrop) {
     EXPECT_TRUE(fw->soapWorkDone);
     EXPECT_TRUE(fw->arrayOfSoapLayer.empty());
     EXPECT_EQ(fw->arrayOfSoapLayerTemp.size(), 5u);
-    EXPECT_FALSE(fw->stop);
+    EXPECT_FALSE(fw->drag().stop);
     EXPECT_NEAR(soap->position().x, dish.x, 1e-3) << "the lift after the last patch did not snap it anywhere";
 }
 
@@ -107,18 +109,18 @@ TEST_F(Facewash, TheTapRinsesWhileTouchesWait) {
     drive.tap(faucet());
     drive.expectPlayed("tap");
     EXPECT_TRUE(fw->waterWorkDone);
-    EXPECT_TRUE(fw->stop);
+    EXPECT_TRUE(fw->drag().stop);
     drive.wait(1);
     EXPECT_TRUE(fw->TapWaterPS->particles->playing);
     EXPECT_EQ(fw->currentCharacter->animator->state, "CharacterFrontWashing_HandWashing");
     drive.down(home(fw->toothBrush));
     drive.move(0, 0);
     drive.up();
-    EXPECT_FALSE(fw->selectedItem) << "touches wait while the water runs";
+    EXPECT_FALSE(fw->drag().selectedItem) << "touches wait while the water runs";
     drive.forgetPlayed();
     drive.wait(2.3f);
     drive.expectPlayed("facewash_teeth");
-    EXPECT_FALSE(fw->stop);
+    EXPECT_FALSE(fw->drag().stop);
     EXPECT_FALSE(fw->TapWaterPS->particles->playing);
     for (auto& p : fw->arrayOfSoapLayerTemp) EXPECT_LT(alpha(p), 0.01f) << p->name;
     EXPECT_TRUE(fw->hintShowing());
@@ -140,7 +142,7 @@ TEST_F(Facewash, BrushingCountsOnlyAtTheMouthAndKeepsItsProgress) {
     drive.wait(1);
     drive.up();
     const float kept = layer("CleanTeeths")->sprite->color.a;
-    EXPECT_NEAR(kept, 61 * FacewashScene::kBrushStep, 0.01f);
+    EXPECT_NEAR(kept, 61 * step(fw->mouthPlace), 0.01f);
     EXPECT_FALSE(layer("CleanTeeths")->activeSelf());
     EXPECT_FALSE(layer("DirtyTeeths")->activeSelf());
     EXPECT_TRUE(layer("smile")->activeSelf());
@@ -149,7 +151,7 @@ TEST_F(Facewash, BrushingCountsOnlyAtTheMouthAndKeepsItsProgress) {
     brushClean();
     EXPECT_TRUE(fw->isTeethClean);
     EXPECT_FLOAT_EQ(layer("CleanTeeths")->sprite->color.a, 1);
-    EXPECT_FALSE(fw->stop);
+    EXPECT_FALSE(fw->drag().stop);
     EXPECT_TRUE(layer("smile")->activeSelf());
 }
 
@@ -161,7 +163,7 @@ TEST_F(Facewash, TheGargleSetsTheFlagAsTheSprayBurstsThenTheButtonShows) {
     Object* glass = fw->glassObject.get();
     drive.down(glass->position());
     drive.move(0, 0.1f);
-    EXPECT_FALSE(fw->selectedItem) << "the glass leaves the finger at the mouth";
+    EXPECT_FALSE(fw->drag().selectedItem) << "the glass leaves the finger at the mouth";
     EXPECT_FALSE(fw->currentCharacter->animator->enabled);
     drive.up();
     drive.wait(3);
@@ -175,7 +177,7 @@ TEST_F(Facewash, TheGargleSetsTheFlagAsTheSprayBurstsThenTheButtonShows) {
     drive.wait(0.6f);
     drive.expectActive("Canvas/nextButton");
     drive.expectPlayed("facewash_end");
-    EXPECT_TRUE(fw->stop) << "only the next button answers now";
+    EXPECT_TRUE(fw->drag().stop) << "only the next button answers now";
 }
 
 }  // namespace

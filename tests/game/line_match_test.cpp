@@ -34,7 +34,7 @@ TEST_F(LineMatch, TheLineFollowsTheFingerAndAWrongPartnerDoesNothing) {
     Object* cow = find("cow");
     drive.down(cow->position());
     drive.move(0, 0);
-    EXPECT_EQ(game->selectedItem.get(), cow);
+    EXPECT_EQ(game->drag().selectedItem.get(), cow);
     EXPECT_NEAR(line().start.x, cow->position().x, 1e-4);
     EXPECT_NEAR(line().end.x, 0, 1e-4);
     EXPECT_FALSE(tween::isTweening(*cow, /*playingOnly=*/true)) << "the pulse waits while held";
@@ -42,8 +42,8 @@ TEST_F(LineMatch, TheLineFollowsTheFingerAndAWrongPartnerDoesNothing) {
     drive.move(find("honey")->position());
     drive.up();
     EXPECT_EQ(game->arrayOfSources.size(), 4u);
-    EXPECT_FALSE(game->selectedItem);
-    EXPECT_FALSE(game->stop);
+    EXPECT_FALSE(game->drag().selectedItem);
+    EXPECT_FALSE(game->drag().stop);
     EXPECT_EQ(line().start.x, 0);
     EXPECT_EQ(line().end.x, 0);
     EXPECT_TRUE(tween::isTweening(*cow, true)) << "pulsing again";
@@ -57,7 +57,8 @@ TEST_F(LineMatch, AQuickStrokeEndingOnThePartnerMatchesAndThePairVanishes) {
     EXPECT_EQ(game->arrayOfSources.size(), 3u);
     EXPECT_EQ(game->arrayOfDestination.size(), 3u);
     EXPECT_EQ(game->arrayOfColors.size(), 3u);
-    EXPECT_FALSE(game->stop);
+    EXPECT_TRUE(cheered());
+    EXPECT_FALSE(game->drag().stop);
     EXPECT_EQ(line().end.x, 0);
     drive.up();
     drive.wait(1.7f);
@@ -107,13 +108,13 @@ TEST_F(BagGame, IgnoresTouchesForTheFirstMomentsThenNamesWhatIsTouched) {
     drive.wait(2.0f);
     Object* pencil = find("pencilShadow");
     drive.down(pencil->position());
-    EXPECT_FALSE(game->selectedItem) << "still the quiet start";
+    EXPECT_FALSE(game->drag().selectedItem) << "still the quiet start";
     drive.forgetPlayed();
     drive.up();
     drive.wait(0.3f);
     drive.down(pencil->position());
     drive.expectPlayed("pencil");
-    EXPECT_EQ(game->selectedItem.get(), pencil);
+    EXPECT_EQ(game->drag().selectedItem.get(), pencil);
     drive.up();
 }
 
@@ -128,6 +129,7 @@ TEST_F(BagGame, ShowsTheChosenBagAndPackingEverythingMarksTheBagDone) {
     for (const char* t : {"pencil", "book", "crayons"}) pack(t);
     EXPECT_FALSE(BedroomScene::isBagPackDone);
     pack("lunch_box");
+    EXPECT_FALSE(cheered()) << "each thing is named aloud instead";
     EXPECT_FALSE(find("Canvas/nextButton")->activeSelf()) << "the button waits for the last jump";
     drive.forgetPlayed();
     drive.wait(1.6f);

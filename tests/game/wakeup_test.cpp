@@ -45,7 +45,7 @@ TEST_F(WakeUp, NothingReactsWhileTheChildSleepsThenTheAlarmRings) {
     EXPECT_FALSE(clock().animator->enabled);
     EXPECT_FALSE(clock().collider->enabled);
     EXPECT_FALSE(hand().activeSelf());
-    EXPECT_FALSE(script().stop);
+    EXPECT_FALSE(script().drag().stop);
     EXPECT_FLOAT_EQ(sheet().position().x, -1.3f);
     EXPECT_TRUE(particles::isPlaying(*script().SleepingPS.get()));
     EXPECT_EQ(played("wakeup_line_1"), 1);
@@ -79,7 +79,7 @@ TEST_F(WakeUp, TheClockThenTheSheetWakeTheChildAndLeadToTheBedroom) {
     drive.tap(kClock);
     BedRoomSleepingScene& s = script();
     EXPECT_TRUE(s.isAlarmDone);
-    EXPECT_FALSE(s.stop);
+    EXPECT_FALSE(s.drag().stop);
     EXPECT_EQ(clock().animator->state, "AlarmClockAnimation_IDLE");
     EXPECT_TRUE(s.currentCharacterBlinkingEye->animator->enabled);
     EXPECT_FALSE(s.SleepingPS->particles->playing);
@@ -93,12 +93,12 @@ TEST_F(WakeUp, TheClockThenTheSheetWakeTheChildAndLeadToTheBedroom) {
     EXPECT_FLOAT_EQ(s.SnoozingSound->audio->volume, 0.0f);
 
     drive.tap(kClock);  // read as a sheet tap, and it misses the sheet
-    EXPECT_FALSE(s.stop);
+    EXPECT_FALSE(s.drag().stop);
     EXPECT_FLOAT_EQ(sheet().position().x, -1.3f);
 
     drive.forgetPlayed();
     drive.tap(kOnSheet);
-    EXPECT_TRUE(s.stop);
+    EXPECT_TRUE(s.drag().stop);
     EXPECT_FALSE(hand().activeSelf());
     expectNear(s.hitPS->position(), kOnSheet);
     EXPECT_TRUE(s.hitPS->particles->playing);

@@ -322,7 +322,7 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [
         {"prefab": "badge"},
         {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]},
-                                        {"prefab": "badge"}]}]})";
+                                        {"prefab": "badge", "active": false}]}]})";
     std::ofstream(dir_ / "scenes" / "case.json") << R"({"base": "kit", "objects": [
         {"name": "Mine"},
         {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 4}}]},
@@ -338,9 +338,11 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     EXPECT_TRUE(scene->find("Badge/Label")) << "the base's prefab is whole under the scene's keys";
     EXPECT_EQ(scene->find("Canvas/Button")->script<Needy>()->count, 4);
     EXPECT_TRUE(scene->find("Canvas/Extra"));
-    // A prefab inside a base's object meets the scene's child of its name: one badge, whole.
-    ASSERT_EQ(scene->find("Canvas")->children().size(), 3u);
+    // A child the base takes from a prefab is found by the prefab's name, not doubled.
+    Object* canvas = scene->find("Canvas");
+    EXPECT_EQ(canvas->childCount(), 3);
     EXPECT_EQ(scene->find("Canvas/Badge")->localPosition, Vec3(1, 0, 0));
+    EXPECT_FALSE(scene->find("Canvas/Badge")->activeSelf());
     EXPECT_TRUE(scene->find("Canvas/Badge/Label"));
 }
 
