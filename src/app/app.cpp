@@ -12,8 +12,10 @@
 #include "platform/scene/files/scene_loader.h"
 #include "platform/scene/statics.h"
 #include "app/register.h"
+#include "services/promo/server_icon_ad.h"
 #include "services/scene_table.h"
 #include "services/screen_fader.h"
+#include "services/sound_switches.h"
 
 namespace td {
 
@@ -58,6 +60,9 @@ bool App::init(std::string& error) {
 
     engine_->settings.open(options_.dataDir.empty() ? Settings::defaultDir() : options_.dataDir);
     engine_->device.launchBrowser = !options_.headless;
+    // Headless runs (tests, automation) reach no further than this machine.
+    engine_->http = net::createHttp({.loopbackOnly = options_.headless});
+    ServerIconAD::listOverride = options_.promoList;
 
     BackendOptions bo;
     bo.headless = options_.headless;
@@ -66,6 +71,7 @@ bool App::init(std::string& error) {
     backend_ = createBackend(bo, error);
     if (!backend_) return false;
     engine_->audio.setBackend(&backend_->audio());
+    sound_switches::install(*engine_);
     engine_->screenSize = backend_->screenSize();
     engine_->onInput = [](Engine& e) { dispatchUi(e); };
 

@@ -11,6 +11,8 @@ void Assets::addFallback(std::string folder) {
 }
 
 std::string Assets::path(const std::string& relative) const {
+    // Files the game made at run time (downloaded icons in the data folder) are named in full.
+    if (!relative.empty() && relative.front() == '/') return relative;
     std::string own = root_ + "/" + relative;
     if (fallbacks_.empty()) return own;
     if (auto it = found_.find(relative); it != found_.end()) return it->second;

@@ -3,6 +3,8 @@
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "scenes/shell/menu/icon_canvas.h"
+#include "services/gate/parental_gate.h"
+#include "services/sound.h"
 
 namespace td {
 namespace {
@@ -25,7 +27,9 @@ void ExitPopUp::bind(Fields& f) {
     f.field("blackTexture", blackTexture)
         .field("ppp", ppp)
         .field("buttonAudioSource", buttonAudioSource)
-        .field("buttonClickSound", buttonClickSound);
+        .field("buttonClickSound", buttonClickSound)
+        .field("otherPopUps", otherPopUps).optional()
+        .field("question", question).optional();
     f.method("YesButton", [this] { YesButton(); });
     f.method("NoButton", [this] { NoButton(); });
     f.method("OpenExitPopUp", [this] { OpenExitPopUp(); });
@@ -43,11 +47,14 @@ void ExitPopUp::update() {
 }
 
 void ExitPopUp::OpenExitPopUp() {
-    if (showing(ExitPopBg) || showing(ppp) || closedOnFrame_ == engine().time.frameCount) return;
+    if (showing(ExitPopBg) || showing(ppp) || closedOnFrame_ == engine().time.frameCount || gate::busy()) return;
+    for (const ObjRef& p : otherPopUps)
+        if (showing(p)) return;
     setActive(ExitPopBg, true);
     setActive(blackTexture, true);
     icon_canvas::setVisible(IconCanvas, false);
     showMenuButtons(false);
+    sound::say(question);
 }
 
 void ExitPopUp::YesButton() {
