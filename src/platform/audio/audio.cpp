@@ -7,16 +7,22 @@
 
 namespace td {
 
-int SilentAudioBackend::play(const std::string&, float, bool loop) {
+int SilentAudioBackend::play(const std::string&, float volume, bool loop) {
     size_t i = 0;
     while (i < channels_.size() && channels_[i].active) ++i;
     if (i == channels_.size()) channels_.push_back({});
     // Without decoding we do not know a one-shot's length; half a second is a fair stand-in.
-    channels_[i] = {true, loop, loop ? 0.0f : 0.5f};
+    channels_[i] = {true, loop, loop ? 0.0f : 0.5f, volume};
     return static_cast<int>(i);
 }
 void SilentAudioBackend::stop(int ch) {
     if (ch >= 0 && static_cast<size_t>(ch) < channels_.size()) channels_[static_cast<size_t>(ch)].active = false;
+}
+void SilentAudioBackend::setVolume(int ch, float volume) {
+    if (ch >= 0 && static_cast<size_t>(ch) < channels_.size()) channels_[static_cast<size_t>(ch)].volume = volume;
+}
+float SilentAudioBackend::volumeOf(int ch) const {
+    return isPlaying(ch) ? channels_[static_cast<size_t>(ch)].volume : 0.0f;
 }
 bool SilentAudioBackend::isPlaying(int ch) const {
     return ch >= 0 && static_cast<size_t>(ch) < channels_.size() && channels_[static_cast<size_t>(ch)].active;

@@ -33,14 +33,17 @@ public:
     int play(const std::string& file, float volume, bool loop) override;
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
-    void setVolume(int, float) override {}
+    void setVolume(int channel, float volume) override;
     void stopAll() override;
     void advance(float seconds) override;
+    // The volume the channel plays at now (0 when it plays nothing), for tests.
+    float volumeOf(int channel) const;
 
 private:
     struct Channel {
         bool active = false, loop = false;
         float remaining = 0;
+        float volume = 1;
     };
     std::vector<Channel> channels_;
 };

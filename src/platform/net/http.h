@@ -46,7 +46,7 @@ public:
     virtual void get(HttpRequest request, Done done) = 0;
     // Hands finished transfers to their callbacks. The engine calls it once per tick.
     virtual void poll() = 0;
-    // Transfers started and not yet handed back.
+    // Transfers still under way: started and not finished (finished ones wait for the next poll).
     virtual size_t pending() const = 0;
     // Whether a request to `url` could leave the device now (loopback addresses always can).
     virtual bool reachable(const std::string& url) const = 0;

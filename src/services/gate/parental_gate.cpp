@@ -95,7 +95,7 @@ void ParentalGate::setStage(const std::string& s) {
         std::string list;
         for (size_t i = 0; i < pending_.size(); ++i) list += (i ? ", " : "") + words(pending_[i]);
         setText(prompt, "Now tap these numbers:\n" + list);
-        startRoutine(sayNumbers(pending_));
+        startRoutine(sayNumbers());
     } else if (s == "wrong") {
         setText(prompt, "That was not it.");
         sound::say(wrongLine);
@@ -161,10 +161,11 @@ void ParentalGate::close() {
     setStage("closed");
 }
 
-Routine ParentalGate::sayNumbers(std::vector<int> numbers) {
+Routine ParentalGate::sayNumbers() {
     sound::say(numbersLine);
     co_await waitRealtime(kAfterLine);
-    for (int n : numbers) {
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        int n = pending_[i];
         if (tens.size() >= 8 && n / 10 >= 2) sound::say(tens[static_cast<size_t>(n / 10 - 2)]);
         co_await waitRealtime(kTensToOnes);
         if (ones.size() >= 9 && n % 10) sound::say(ones[static_cast<size_t>(n % 10 - 1)]);

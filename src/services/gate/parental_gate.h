@@ -65,7 +65,7 @@ private:
     void setStage(const std::string& s);
     void close();
     void setText(const ObjRef& r, const std::string& text);
-    Routine sayNumbers(std::vector<int> numbers);
+    Routine sayNumbers();
     std::function<void()> passed_;
     std::vector<int> pending_;  // the numbers asked for
     double wrongUntil_ = 0;

@@ -19,11 +19,6 @@ namespace {
 void setActive(const ObjRef& r, bool on) {
     if (Object* o = r.get()) o->setActive(on);
 }
-// An answer shared by the request and the routine waiting for it: the routine may be gone first.
-struct Answer {
-    bool done = false;
-    net::HttpResponse response;
-};
 }  // namespace
 
 void ServerIconAD::bind(Fields& f) {
@@ -81,6 +76,7 @@ std::string ServerIconAD::listAddress() const {
 }
 
 void ServerIconAD::start() {
+   
     std::string list = listAddress();
     rules_.links = promo::LinkPolicy(allowedHosts);
     rules_.links.allowHostOf(list);
@@ -106,54 +102,73 @@ void ServerIconAD::update() {
     if (o->canvas && o->canvas->enabled && !(onMenu && live())) o->canvas->enabled = false;
 }
 
+// The waits live here; each step's logic is a plain function, so the routine keeps no locals of
+// its own across a wait.
 Routine ServerIconAD::listRequest() {
-    int failures = 0;
     for (;;) {
-        if (!live()) {
-            co_await waitUntil([this] { return live(); });
-            continue;
+        co_await waitUntil([this] { return live(); });
+        switch (sendList()) {
+            case Send::NoNetwork: co_return;
+            case Send::Offline:
+                co_await waitRealtime(offlineWait());
+                break;
+            case Send::Sent:
+                // Only `this` in the condition: a lambda holding a shared_ptr inside co_await is
+                // destroyed twice by GCC 12.
+                co_await waitUntil([this] { return answer_->done; });
+                if (listAnswered()) co_return;
+                co_await waitRealtime(retryAfter_);
+                break;
         }
-        net::Http* http = engine().http.get();
-        std::string url = listAddress();
-        if (!http || url.empty()) co_return;
-        if (!http->reachable(url)) {
-            co_await waitRealtime(static_cast<float>(std::clamp(waitTime, 1, 10)));
-            if (waitTime < 10) ++waitTime;
-            continue;
-        }
-        if (listRequests >= maxListTries) {
-            log::warn("promo: the list did not come after " + std::to_string(listRequests) + " tries; no more this run");
-            co_return;
-        }
-        ++listRequests;
-        auto answer = std::make_shared<Answer>();
-        net::HttpRequest request{url, static_cast<size_t>(std::max(1, maxListBytes)), static_cast<int>(connectTimeout * 1000),
-                                 static_cast<int>(requestTimeout * 1000)};
-        http->get(request, [answer](const net::HttpResponse& r) {
-            answer->response = r;
-            answer->done = true;
-        });
-        co_await waitUntil([answer] { return answer->done; });
-        const net::HttpResponse& r = answer->response;
-        if (!live()) continue;  // switched off meanwhile: the answer is not used
-        std::string why;
-        if (r.ok()) {
-            promo::ListRead read = promo::readIconList(r.body, rules_);
-            for (auto& p : read.problems) log::warn("promo: " + p);
-            if (read.ok) {
-                commit(std::move(read.ads));
-                cache_.saveList(r.body);
-                co_return;
-            }
-            why = "its answer is not a list";
-        } else {
-            why = r.networkError ? r.error : "status " + std::to_string(r.status);
-        }
-        float waitFor = promo::retryWait(++failures, firstRetryWait, longestRetryWait,
-                                         std::uniform_real_distribution<float>(0, 1)(jitter_));
-        log::warn("promo: the list request failed (" + why + "); trying again in " + std::to_string(static_cast<int>(waitFor)) + " s");
-        co_await waitRealtime(waitFor);
     }
+}
+
+ServerIconAD::Send ServerIconAD::sendList() {
+   
+    net::Http* http = engine().http.get();
+    std::string url = listAddress();
+    if (!http || url.empty()) return Send::NoNetwork;
+    if (!http->reachable(url)) return Send::Offline;
+    if (listRequests >= maxListTries) {
+        log::warn("promo: the list did not come after " + std::to_string(listRequests) + " tries; no more this run");
+        return Send::NoNetwork;
+    }
+    ++listRequests;
+    answer_ = std::make_shared<Answer>();
+    net::HttpRequest request{url, static_cast<size_t>(std::max(1, maxListBytes)), static_cast<int>(connectTimeout * 1000),
+                             static_cast<int>(requestTimeout * 1000)};
+    http->get(request, [answer = answer_](const net::HttpResponse& r) {
+        answer->response = r;
+        answer->done = true;
+    });
+    return Send::Sent;
+}
+
+float ServerIconAD::offlineWait() {
+    float w = static_cast<float>(std::clamp(waitTime, 1, 10));
+    if (waitTime < 10) ++waitTime;
+    return w;
+}
+
+bool ServerIconAD::listAnswered() {
+    const net::HttpResponse& r = answer_->response;
+    if (!live()) return false;  // switched off meanwhile: the answer is not used
+    std::string why;
+    if (r.ok()) {
+        promo::ListRead read = promo::readIconList(r.body, rules_);
+        for (auto& p : read.problems) log::warn("promo: " + p);
+        if (read.ok) {
+            commit(std::move(read.ads));
+            cache_.saveList(r.body);
+            return true;
+        }
+        why = "its answer is not a list";
+    } else {
+        why = r.networkError ? r.error : "status " + std::to_string(r.status);
+    }
+    retryAfter_ = promo::retryWait(++failures_, firstRetryWait, longestRetryWait, std::uniform_real_distribution<float>(0, 1)(jitter_));
+    log::warn("promo: the list request failed (" + why + "); trying again in " + std::to_string(static_cast<int>(retryAfter_)) + " s");
+    return false;
 }
 
 void ServerIconAD::commit(std::vector<IconAd> ads) {

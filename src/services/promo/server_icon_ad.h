@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/http.h"
 #include "platform/scene/script.h"
 #include "platform/scene/statics.h"
 #include "services/promo/icon_ad.h"
@@ -80,13 +81,25 @@ private:
         enum class State { Loading, Failed, Ready } state = State::Loading;
         std::string file;
     };
+    // An answer shared by the request and the service waiting for it: the service may go first.
+    struct Answer {
+        bool done = false;
+        net::HttpResponse response;
+    };
+    enum class Send { Sent, Offline, NoNetwork };
     Routine listRequest();
+    Send sendList();
+    float offlineWait();
+    bool listAnswered();  // true once a list is in; else retryAfter_ says how long to wait
     void commit(std::vector<promo::IconAd> ads);
     void markReady();
     void iconArrived(const std::string& link, const std::string& body, int status, bool networkError, const std::string& error);
     void showCanvas();
     std::string listAddress() const;
 
+    std::shared_ptr<Answer> answer_;
+    int failures_ = 0;
+    float retryAfter_ = 1;
     promo::ListRules rules_;
     promo::PromoCache cache_;
     std::map<std::string, IconJob> icons_;  // by image_link

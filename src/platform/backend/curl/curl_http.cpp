@@ -95,10 +95,8 @@ public:
             std::lock_guard lock(mutex_);
             done.swap(finished_);
         }
-        for (auto& t : done) {
-            --pending_;
+        for (auto& t : done)
             if (t->done) t->done(t->response);
-        }
     }
 
     size_t pending() const override { return static_cast<size_t>(pending_.load()); }
@@ -114,7 +112,6 @@ private:
     void fail(std::unique_ptr<Transfer> t, const std::string& why) {
         t->response.networkError = true;
         t->response.error = why;
-        ++pending_;
         std::lock_guard lock(mutex_);
         finished_.push_back(std::move(t));
     }
@@ -159,6 +156,7 @@ private:
         t->easy = nullptr;
         std::lock_guard lock(mutex_);
         finished_.push_back(std::move(t));
+        --pending_;
     }
 
     void run() {
@@ -196,7 +194,7 @@ private:
     std::deque<std::unique_ptr<Transfer>> incoming_;     // under mutex_
     std::vector<std::unique_ptr<Transfer>> finished_;    // under mutex_
     std::map<Transfer*, std::unique_ptr<Transfer>> running_;  // the worker's own
-    std::atomic<long> pending_{0};
+    std::atomic<long> pending_{0};  // queued or running, not yet finished
 };
 
 }  // namespace

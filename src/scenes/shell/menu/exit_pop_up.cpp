@@ -52,6 +52,7 @@ void ExitPopUp::OpenExitPopUp() {
         if (showing(p)) return;
     setActive(ExitPopBg, true);
     setActive(blackTexture, true);
+    IconCanvas = icon_canvas::find();  // the menu may have made the service after this pop-up started
     icon_canvas::setVisible(IconCanvas, false);
     showMenuButtons(false);
     sound::say(question);
@@ -64,6 +65,7 @@ void ExitPopUp::YesButton() {
 
 void ExitPopUp::NoButton() {
     click();
+    IconCanvas = icon_canvas::find();
     icon_canvas::setVisible(IconCanvas, true);
     setActive(ExitPopBg, false);
     setActive(blackTexture, false);
