@@ -89,7 +89,7 @@ void ParentalGate::setStage(const std::string& s) {
     if (s == "hold") {
         held = 0;
         typed.clear();
-        setText(prompt, "For grown-ups: press and hold the circle for two seconds.");
+        setText(prompt, "Press and hold the orange circle for two seconds.");
         setText(entered, "");
     } else if (s == "numbers") {
         std::string list;
