@@ -3,6 +3,7 @@
 #include "services/background_music.h"
 #include "services/dont_destroy.h"
 #include "services/gate/parental_gate.h"
+#include "services/home_button.h"
 #include "services/loading_scene.h"
 #include "services/next_scene_buttons.h"
 #include "services/promo/server_icon_ad.h"
@@ -24,6 +25,7 @@ void registerServices() {
     registerScript<KeepBackgroundMusic>();
     registerScript<Pulse>();
     registerScript<ParentalGate>();
+    registerScript<HomeButton>();
     registerScript<ServerIconAD>();
     registerScript<TSIconAds>();
     registerScript<ScaleIcons>();
