@@ -225,5 +225,18 @@ TEST_F(Promo, TheLastGoodListAndIconsShowOfflineUntilTheyAreTooOld) {
     EXPECT_EQ(shown(), (std::set<int>{}));
 }
 
+TEST_F(Promo, ScaleIconsKeepsAHolderAtTheLeftEdgeInStepWithTheCamera) {
+    startMenu("");
+    Object* holder = engine().scenes.current()->root().createChild("IconHolder");
+    holder->localPosition = {3, 2, 0};
+    holder->addScript(std::make_unique<ScaleIcons>());
+    engine().scenes.current()->markNeedsStart();
+    app->tick();
+    EXPECT_FLOAT_EQ(holder->localScale.x, 180 * 5.0f) << "the menu's camera is 5 high";
+    EXPECT_FLOAT_EQ(holder->localScale.y, 180 * 5.0f);
+    EXPECT_NEAR(holder->position().x, -5.0f * 1280 / 720, 1e-3f);
+    EXPECT_FLOAT_EQ(holder->position().y, 2);
+}
+
 }  // namespace
 }  // namespace td
