@@ -57,6 +57,8 @@ bool App::init(std::string& error) {
             return scene;
         },
         [this](const std::string& name) { return loader_->has(name); });
+    // A scene that sped the game up or paused it (children walking, a pop-up) never hands that on.
+    engine_->scenes.onSceneChanged = [e = engine_.get()](Scene&) { e->time.timeScale = 1; };
 
     engine_->settings.open(options_.dataDir.empty() ? Settings::defaultDir() : options_.dataDir);
     engine_->device.launchBrowser = !options_.headless;

@@ -45,6 +45,8 @@ void CharacterSelectionScene::bind(Fields& f) {
 }
 
 void CharacterSelectionScene::start() {
+    // A new child means a new day: every flag that steered the last one starts afresh.
+    Statics::resetDay();
     // The menu's tune falls silent while the intro speaks; without a menu there is nothing to hush.
     setMusicVolume(0);
     if (kIntroLine < sounds_lines.size()) sound::say(sounds_lines[kIntroLine]);

@@ -1,5 +1,5 @@
 // The interaction parts a scene file puts on its objects. They hold only their settings (and a
-// rub area its progress); the scene's LegacyDragDropScene finds them under the finger, runs the cycle
+// rub area its progress); the scene's DragDropScene finds them under the finger, runs the cycle
 // and tells the scene script what happened. A part answers while its object is active and the
 // part is enabled, and while the scene script's offers() agrees.
 //

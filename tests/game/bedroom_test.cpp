@@ -61,7 +61,7 @@ TEST_F(BedroomTest, FirstVisitOnlyTheWashroomButtonReactsAndTheChildWalksOut) {
     EXPECT_FALSE(bed->isBagPackingSelected);
     EXPECT_FALSE(bed->isClothesChangeSelected);
     EXPECT_FALSE(bed->isCabinDoorOpen);
-    EXPECT_EQ(bed->selectedItem.get(), nullptr);
+    EXPECT_EQ(bed->drag().selectedItem.get(), nullptr);
 
     run("press Canvas/goToWashroomButton\nexpect played LetGoToWashroom\nexpect played bedroom_footsteps\nwait 2.1");
     EXPECT_FALSE(front->activeSelf());

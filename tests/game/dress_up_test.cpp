@@ -64,7 +64,7 @@ TEST_F(DressUpTest, AGarmentOnTheChildIsWornAtOnceAndStoredAReleaseElsewhereChan
     EXPECT_LT(Vec3::distance(tie->position(), home), 1e-4f) << "home in the same frame";
     EXPECT_EQ(tie->sprite->order, order);
     EXPECT_EQ(tie->sprite->layer, SortingLayer::Default);
-    EXPECT_FALSE(du->stop);
+    EXPECT_FALSE(du->drag().stop);
     EXPECT_EQ(CharacterManager::selectedTieNumber, -1);
     EXPECT_FALSE(engine().settings.has("selectedTieNumber"));
 
@@ -76,13 +76,13 @@ TEST_F(DressUpTest, AGarmentOnTheChildIsWornAtOnceAndStoredAReleaseElsewhereChan
     EXPECT_TRUE(tiePlace->sprite->enabled);
     EXPECT_EQ(tiePlace->sprite->image, front()->arrayOfTieTextures[1].path);
     EXPECT_EQ(engine().settings.getInt("selectedTieNumber", -1), 1);
-    EXPECT_TRUE(du->stop);
+    EXPECT_TRUE(du->drag().stop);
     EXPECT_EQ(tie->sprite->layer, SortingLayer::Character);
     run("up\nwait 0.6\nexpect played hitPSEffect");
     EXPECT_LT(Vec3::distance(tie->position(), home), 1e-3f) << "flies back to where it was picked up";
     EXPECT_EQ(tie->sprite->layer, SortingLayer::Default);
     EXPECT_EQ(tie->sprite->order, order);
-    EXPECT_FALSE(du->stop);
+    EXPECT_FALSE(du->drag().stop);
 }
 
 TEST_F(DressUpTest, CloseButtonNeedsEveryKindOnceAndTheLaterChoiceIsKept) {
@@ -111,8 +111,8 @@ TEST_F(DressUpTest, CloseButtonNeedsEveryKindOnceAndTheLaterChoiceIsKept) {
         "expect static DressUp.isBagPackDone true");
     // Once closed, the wardrobe takes no more garments.
     carry(Garment::Tie, onChild());
-    EXPECT_FALSE(du->stop);
-    EXPECT_EQ(du->selectedItem.get(), nullptr);
+    EXPECT_FALSE(du->drag().stop);
+    EXPECT_EQ(du->drag().selectedItem.get(), nullptr);
 }
 
 TEST_F(DressUpTest, StartMarksTheMorningAsPastTheBath) {

@@ -86,7 +86,7 @@ protected:
     int count(const std::string& line) const { return static_cast<int>(std::count(heard.begin(), heard.end(), line)); }
 };
 
-struct FallCase {
+struct FallCase : testing::NamedCase {
     float gravityScale, timeScale, expectedDrop;  // after one second of ticks
 };
 class PhysicsFall : public Physics, public ::testing::WithParamInterface<FallCase> {};
@@ -100,8 +100,9 @@ TEST_P(PhysicsFall, DropFollowsGravityScaleAndGameSpeed) {
     EXPECT_FLOAT_EQ(o->position().x, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PhysicsFall,
-                         ::testing::Values(FallCase{1, 1, 4.905f}, FallCase{0.5f, 1, 2.45f}, FallCase{0, 1, 0},
-                                           FallCase{1, 0, 0}));  // speed 0 is a pause
+                         ::testing::Values(FallCase{{"full_gravity"}, 1, 1, 4.905f}, FallCase{{"half_gravity"}, 0.5f, 1, 2.45f},
+                                           FallCase{{"no_gravity"}, 0, 1, 0}, FallCase{{"paused"}, 1, 0, 0}),
+                         testing::CaseName{});
 
 TEST_F(Physics, GravityScaleChangedMidFallTakesEffect) {
     Object* o = body("ball", {0, 0});
@@ -707,8 +708,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "collider.collidesWith: wrong type, expected a list of names"}),
     testing::CaseName{});
 
-struct PieceCase {
-    const char* name;
+struct PieceCase : testing::NamedCase {
     std::vector<Vec2> outline;
     size_t pieces;
     float area;
@@ -738,13 +738,13 @@ std::vector<Vec2> regular(int n) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Outlines, ConvexPieces,
-    ::testing::Values(PieceCase{"square_cw", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, 1},
-                      PieceCase{"closed_loop", {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, 1, 1},
-                      PieceCase{"l_shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4, 3},
-                      PieceCase{"sixteen_gon", regular(16), 14, 8 * std::sin(2 * kPi / 16)},
-                      PieceCase{"collinear", {{0, 0}, {1, 0}, {2, 0}}, 0, 0},
-                      PieceCase{"two_points", {{0, 0}, {1, 1}}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(PieceCase{{"square_cw"}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, 1},
+                      PieceCase{{"closed_loop"}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, 1, 1},
+                      PieceCase{{"l_shape"}, {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4, 3},
+                      PieceCase{{"sixteen_gon"}, regular(16), 14, 8 * std::sin(2 * kPi / 16)},
+                      PieceCase{{"collinear"}, {{0, 0}, {1, 0}, {2, 0}}, 0, 0},
+                      PieceCase{{"two_points"}, {{0, 0}, {1, 1}}, 0, 0}),
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace td

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/cases.h"
+
 #include "platform/engine.h"
 #include "platform/routine/busy.h"
 #include "platform/routine/routine.h"
@@ -31,7 +33,11 @@ TEST(Routine, WaitCountsFromTheNextTick) {
     EXPECT_EQ(ticksUntil(m, done, kTickSeconds, kTickSeconds), 48);
 }
 
-struct SpeedCase { float speed; bool realtime; int ticks; };
+struct SpeedCase : testing::NamedCase {
+    float speed;
+    bool realtime;
+    int ticks;
+};
 class RoutineAtSpeed : public ::testing::TestWithParam<SpeedCase> {};
 TEST_P(RoutineAtSpeed, RealTimeWaitsIgnoreGameSpeed) {
     auto c = GetParam();
@@ -42,8 +48,11 @@ TEST_P(RoutineAtSpeed, RealTimeWaitsIgnoreGameSpeed) {
     EXPECT_EQ(ticksUntil(m, done, kTickSeconds * c.speed, kTickSeconds), c.ticks);
 }
 INSTANTIATE_TEST_SUITE_P(Speeds, RoutineAtSpeed,
-                         ::testing::Values(SpeedCase{0, true, 48}, SpeedCase{3, true, 48}, SpeedCase{3, false, 16},
-                                           SpeedCase{0, false, -1}));
+                         ::testing::Values(SpeedCase{{"real_time_while_paused"}, 0, true, 48},
+                                           SpeedCase{{"real_time_at_triple_speed"}, 3, true, 48},
+                                           SpeedCase{{"game_time_at_triple_speed"}, 3, false, 16},
+                                           SpeedCase{{"game_time_while_paused"}, 0, false, -1}),
+                         testing::CaseName{});
 
 TEST(Routine, DiesSilentlyWithItsOwner) {
     RoutineManager m;

@@ -11,7 +11,7 @@ void Assets::addFallback(std::string folder) {
 }
 
 std::string Assets::path(const std::string& relative) const {
-    // Files the game made at run time (downloaded icons in the data folder) are named in full.
+    // A file outside the assets (a picture saved in the data folder) is named by its full path.
     if (!relative.empty() && relative.front() == '/') return relative;
     std::string own = root_ + "/" + relative;
     if (fallbacks_.empty()) return own;

@@ -5,7 +5,7 @@
 //    .with(tween::fade(shadow, 1, 1.0f))            // runs together with the previous step
 //    .wait(0.5f)
 //    .call([this] { hitEffect(); })
-//    .onComplete([this] { busyToken.release(); });
+//    .onComplete([this] { nextStep(); });         // bound to the owner, like every call
 //   tween::sequence(owner)                          // elsewhere: owned by any object
 //
 // Rules:

@@ -1,7 +1,7 @@
 // Tweens: timed changes of an object's properties with easing, delay, loops and callbacks.
 //
 //   tween::move(hand, p2, 0.5f).loops(-1);                       // taps towards p2, endlessly
-//   tween::jump(item, landing, 1, 1, 1.0f).onComplete([this] { ... });
+//   tween::jump(item, landing, 1, 1, 1.0f).onComplete(item, [&item] { ... });   // skipped if item is gone
 //   tween::rotateBy(shine, 360, 2.0f).ease(Ease::Linear).loops(-1, LoopType::Incremental);
 //
 // Every tween belongs to the scene of its target and holds the target by handle: when the object
@@ -58,8 +58,8 @@ public:
     TweenRef onStep(Receiver receiver, std::function<void()> fn) const;      // after every step that moved it
     TweenRef onLoop(Receiver receiver, std::function<void()> fn) const;      // at the end of every loop, the last included
     TweenRef onComplete(Receiver receiver, std::function<void()> fn) const;  // after the last loop; never for endless ones
-    // The same, bound to the tween's target only: they still run when the object the callback
-    // works on is gone. Kept while the scenes move to the forms above; they go afterwards.
+    // Bound to the tween's target: for a call that works on the target alone (it is skipped with
+    // the tween when the target goes). Anything else names its receiver above.
     TweenRef onStart(std::function<void()> fn) const;
     TweenRef onStep(std::function<void()> fn) const;
     TweenRef onLoop(std::function<void()> fn) const;

@@ -125,9 +125,10 @@ std::unique_ptr<Scene> SceneLoader::load(const std::string& sceneName, std::vect
     return scene;
 }
 
-// The base's objects (bases/<name>.json: {"objects": [...]}) come first, their prefabs opened up so
-// that a scene object of the same top-level name lays its keys over the base's (children by name,
-// scripts by class); the scene's other objects follow in their own order.
+// The base's objects (bases/<name>.json: {"objects": [...]}) come first, their prefabs opened up,
+// their children's too, so that a scene object of the same top-level name lays its keys over the
+// base's (children by name, the base's next button included; scripts by class). The scene's other
+// objects follow in their own order.
 Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own) {
     const std::string file = "bases/" + name + ".json";
     Json base;

@@ -31,6 +31,7 @@ void SavedGameScene::bind(Fields& f) {
 void SavedGameScene::start() { sound::say(mainLine); }
 
 void SavedGameScene::Resume() {
+    Statics::resetDay();  // going on means a new day with the stored child
     // Nothing stored reads as 0, not -1: a resume always puts on a full outfit.
     const Settings& s = engine().settings;
     int character = s.getInt("selectedCharacterNumber", 0);
