@@ -135,19 +135,27 @@ void PromoServer::serve(int fd) {
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, 50) > 0 && ::recv(fd, buf, sizeof buf, 0) <= 0) break;
         }
+    } else if (r.path == "/list/huge") {
+        // 10 MB of one long record, sent a piece at a time with no length given: the test server
+        // itself stays small, so a memory check sees the client alone.
+        sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+        sendAll(fd, "[{\"id\":1,\"bundle_id\":\"com.tinyday.farm\",\"image_url\":\"");
+        const std::string piece(64 * 1024, 'x');
+        for (int i = 0; i < 160 && !stopping_; ++i) sendAll(fd, piece);
+        sendAll(fd, "\",\"image_link\":\"\",\"hit_link\":\"\",\"active\":true}]");
     } else if (r.path == "/list/reset") {
         linger l{1, 0};  // closing now sends a reset, not a goodbye
         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
     } else {
         int status = 200;
         std::string type = "application/json", extra;
-        bool noLength = false;
-        std::string content = body(r.path, status, type, noLength);
+        std::string content = body(r.path, status, type);
         if (status == 302) extra = "Location: http://other.example/list.json\r\n";
         std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) + "\r\nContent-Type: " + type + "\r\n" + extra;
-        if (!noLength) head += "Content-Length: " + std::to_string(content.size()) + "\r\n";
+        head += "Content-Length: " + std::to_string(content.size()) + "\r\n";
         head += "Connection: close\r\n\r\n";
-        sendAll(fd, head + content);
+        sendAll(fd, head);
+        sendAll(fd, content);
     }
     {
         std::lock_guard lock(mutex_);
@@ -156,7 +164,7 @@ void PromoServer::serve(int fd) {
     ::close(fd);
 }
 
-std::string PromoServer::body(const std::string& path, int& status, std::string& type, bool& noLength) const {
+std::string PromoServer::body(const std::string& path, int& status, std::string& type) const {
     auto fixture = [&](const std::string& relative) {
         bool found = false;
         std::string s = readFile(fixturePath("promo/" + relative).string(), found);
@@ -175,12 +183,6 @@ std::string PromoServer::body(const std::string& path, int& status, std::string&
         if (name == "portal") {
             type = "text/html";
             return "<!DOCTYPE html><html><head><title>Sign in to the Wi-Fi</title></head><body><form>{ }</form></body></html>";
-        }
-        if (name == "huge") {
-            noLength = true;
-            std::string s = "[{\"id\":1,\"bundle_id\":\"com.tinyday.farm\",\"image_url\":\"";
-            s += std::string(10 * 1024 * 1024, 'x');
-            return s + "\",\"image_link\":\"\",\"hit_link\":\"\",\"active\":true}]";
         }
         if (name.rfind("images-", 0) == 0) return replaceAll(list("good"), "/icon/good/", icon + name.substr(7) + "/");
         return list(name);

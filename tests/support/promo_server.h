@@ -47,7 +47,7 @@ public:
 private:
     void acceptLoop();
     void serve(int fd);
-    std::string body(const std::string& path, int& status, std::string& type, bool& noLength) const;
+    std::string body(const std::string& path, int& status, std::string& type) const;
 
     int listenFd_ = -1;
     int port_ = 0;

@@ -76,7 +76,6 @@ std::string ServerIconAD::listAddress() const {
 }
 
 void ServerIconAD::start() {
-   
     std::string list = listAddress();
     rules_.links = promo::LinkPolicy(allowedHosts);
     rules_.links.allowHostOf(list);
@@ -124,7 +123,6 @@ Routine ServerIconAD::listRequest() {
 }
 
 ServerIconAD::Send ServerIconAD::sendList() {
-   
     net::Http* http = engine().http.get();
     std::string url = listAddress();
     if (!http || url.empty()) return Send::NoNetwork;

@@ -111,6 +111,7 @@ void ParentsCorner::ToggleOtherApps() {
     // the icons come back when the corner closes.
     if (show)
         if (MainScene* menu = MainScene::instance()) ServerIconAD::ensure(menu->promoPrefab);
+    icon_canvas::setVisible(icon_canvas::find(), false);  // under the corner until it closes
     sound::click();
     refresh();
 }
