@@ -102,6 +102,14 @@ std::string App::firstScene() const {
 }
 
 void App::tick() {
+    // Headless runs take the web as instant: whatever is under way is waited for (in wall time,
+    // within the requests' own timeouts) before the tick, so a script or test sees the same
+    // answers at the same tick however fast the machine runs.
+    if (options_.headless && engine_->http) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (engine_->http->pending() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     engine_->screenSize = backend_->screenSize();
     engine_->tick();
     // A scene without a fader of its own shows uncovered.

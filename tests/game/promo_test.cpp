@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
-#include <thread>
 
 #include "game/grown_ups.h"
 #include "platform/net/http.h"
@@ -51,17 +50,8 @@ protected:
     }
     ServerIconAD* service() { return ServerIconAD::serverAdInstance(); }
 
-    // Plays on as if the network answered at once: before each tick, whatever is under way is
-    // waited for (in wall time, up to the request timeout and a little).
-    void play(float seconds) {
-        int ticks = static_cast<int>(seconds * 60 + 0.5f);
-        for (int i = 0; i < ticks; ++i) {
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (engine().http->pending() > 0 && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            app->tick();
-        }
-    }
+    // Headless ticks wait for the web, so the network answers "at once" in game time.
+    void play(float seconds) { app->advance(seconds); }
 
     // The ids the menu's two icons show.
     std::set<int> shown() {
