@@ -12,8 +12,10 @@
 #include "platform/scene/files/scene_loader.h"
 #include "platform/scene/statics.h"
 #include "app/register.h"
+#include "services/promo/server_icon_ad.h"
 #include "services/scene_table.h"
 #include "services/screen_fader.h"
+#include "services/sound_switches.h"
 
 namespace td {
 
@@ -60,6 +62,9 @@ bool App::init(std::string& error) {
 
     engine_->settings.open(options_.dataDir.empty() ? Settings::defaultDir() : options_.dataDir);
     engine_->device.launchBrowser = !options_.headless;
+    // Headless runs (tests, automation) reach no further than this machine.
+    engine_->http = net::createHttp({.loopbackOnly = options_.headless});
+    ServerIconAD::listOverride = options_.promoList;
 
     BackendOptions bo;
     bo.headless = options_.headless;
@@ -68,6 +73,7 @@ bool App::init(std::string& error) {
     backend_ = createBackend(bo, error);
     if (!backend_) return false;
     engine_->audio.setBackend(&backend_->audio());
+    sound_switches::install(*engine_);
     engine_->screenSize = backend_->screenSize();
     engine_->onInput = [](Engine& e) { dispatchUi(e); };
 
@@ -96,6 +102,14 @@ std::string App::firstScene() const {
 }
 
 void App::tick() {
+    // Headless runs take the web as instant: whatever is under way is waited for (in wall time,
+    // within the requests' own timeouts) before the tick, so a script or test sees the same
+    // answers at the same tick however fast the machine runs.
+    if (options_.headless && engine_->http) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (engine_->http->pending() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     engine_->screenSize = backend_->screenSize();
     engine_->tick();
     // A scene without a fader of its own shows uncovered.

@@ -2,6 +2,7 @@
 // tests make their own.
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "platform/audio/audio.h"
 #include "platform/core/assets.h"
@@ -10,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/net/http.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/services.h"
@@ -42,9 +44,12 @@ struct Engine {
     // Runs right after the input is read each tick (the UI layer presses and clicks buttons here).
     std::function<void(Engine&)> onInput;
     ScreenOverlay overlay;
+    // The web client; none in a bare engine (tests), which is as good as being offline.
+    std::unique_ptr<net::Http> http;
 
-    // One fixed tick of `step` real seconds: input, touch dispatch, updates, physics, tweens,
-    // routines, animators and particles, destruction, then a pending scene load.
+    // One fixed tick of `step` real seconds: input, finished web requests, touch dispatch,
+    // updates, physics, tweens, routines, animators and particles, destruction, then a pending
+    // scene load.
     void tick(float step = kTickSeconds);
 };
 

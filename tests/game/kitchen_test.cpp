@@ -155,7 +155,7 @@ TEST_P(KitchenStartButtons, LeadToTheDishsFirstStage) {
         return;
     }
     EXPECT_EQ(scene(), "LoadingScene");
-    run("key back\nwait 0.2");
+    run("key back\nwait 1");  // through the fade
     EXPECT_NE(scene(), "LoadingScene") << "the Back key still takes the child home";
 }
 

@@ -19,6 +19,8 @@ public:
     void setInt(const std::string& key, int value);
     bool has(const std::string& key) const;
     const std::map<std::string, int>& all() const { return values_; }
+    // Forgets one value, so it reads as its default again.
+    void erase(const std::string& key);
     // Forgets every value (and writes the empty store).
     void clear();
 
