@@ -98,7 +98,8 @@ void Settings::open(const std::string& dir) {
     // next write, so nothing a grown-up might want back is lost.
     std::string what = read.broken ? "is corrupt" : "holds bad values";
     if (!read.badKeys.empty()) what += " (for " + namesForLog(read.badKeys) + ")";
-    const std::string kept = values_.empty() ? "using defaults" : "keeping the " + std::to_string(values_.size()) + " good ones";
+    const size_t n = values_.size();
+    const std::string kept = n == 0 ? "using defaults" : "keeping " + std::to_string(n) + (n == 1 ? " good value" : " good values");
     log::error("settings: " + path + " " + what + "; " + kept + " (the file will be kept aside)");
     corrupt_ = true;
 }
