@@ -8,6 +8,7 @@
 #include "app/state_dump.h"
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
+#include "platform/render/scene_art.h"
 #include "platform/render/ui.h"
 #include "platform/scene/files/scene_loader.h"
 #include "platform/scene/statics.h"
@@ -60,12 +61,22 @@ bool App::init(std::string& error) {
     engine_->settings.open(options_.dataDir.empty() ? Settings::defaultDir() : options_.dataDir);
     engine_->device.launchBrowser = !options_.headless;
 
+    if (!options_.frameStats.empty() && !stats_.open(options_.frameStats)) {
+        error = "cannot write the frame statistics to " + options_.frameStats;
+        return false;
+    }
     BackendOptions bo;
     bo.headless = options_.headless;
     bo.width = options_.width;
     bo.height = options_.height;
+    bo.drawEveryFrame = stats_.isOpen();
+    // Headless runs (tests) leave the player's cache alone.
+    if (!options_.headless) bo.rasterCacheDir = defaultRasterCacheDir();
     backend_ = createBackend(bo, error);
     if (!backend_) return false;
+    if (stats_.isOpen()) backend_->setArtLog(&artLog_);
+    drawEveryTick_ = options_.headless && backend_->drawsFrames();
+    engine_->prepareScene = [this](const std::string& name) { nextScene_ = name; };
     engine_->audio.setBackend(&backend_->audio());
     engine_->screenSize = backend_->screenSize();
     engine_->onInput = [](Engine& e) { dispatchUi(e); };
@@ -85,7 +96,48 @@ bool App::init(std::string& error) {
         error = "the first scene \"" + start + "\" did not load";
         return false;
     }
+    prepareArt();
+    initMs_ = std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
     return true;
+}
+
+void App::prepareArt() {
+    if (!backend_->drawsFrames()) return;  // nothing is drawn until a screenshot asks
+    Vec2 screen = backend_->screenSize();
+    size_t loads = engine_->scenes.history().size();
+    if (loads != loadsPrepared_) {
+        // A direct load: its first frames are under the fader's cover, time enough for most. A
+        // scene the loading screen prepared is in the cache already; this only keeps it there.
+        loadsPrepared_ = loads;
+        if (Scene* s = engine_->scenes.current()) backend_->prepareArt(*engine_, sceneArt(*s, screen, engine_->assets));
+    }
+    // Asked for after a frame is drawn, so a scene's first frame never makes art ahead.
+    if (!nextScene_.empty()) {
+        std::string name = std::move(nextScene_);
+        nextScene_.clear();
+        std::vector<std::string> errors;
+        if (auto next = loader_->load(name, errors)) backend_->prepareArt(*engine_, sceneArt(*next, screen, engine_->assets));
+    }
+}
+
+void App::drawFrame() {
+    auto t0 = Clock::now();
+    backend_->render(*engine_);
+    auto t1 = Clock::now();
+    size_t loads = engine_->scenes.history().size();
+    bool first = loads != loadsDrawn_;
+    loadsDrawn_ = loads;
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        stats_.startup(initMs_, std::chrono::duration<double, std::milli>(t1 - started_).count());
+    }
+    prepareArt();
+    double prepareMs = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+    if (stats_.isOpen()) {
+        stats_.frame(first, std::chrono::duration<double, std::milli>(t1 - t0).count(), prepareMs, engine_->overlay.color.a,
+                     std::move(artLog_));
+        artLog_.clear();
+    }
 }
 
 std::string App::firstScene() const {
@@ -94,11 +146,22 @@ std::string App::firstScene() const {
     return {};
 }
 
-void App::tick() {
+void App::logicTick() {
+    auto t0 = Clock::now();
     engine_->screenSize = backend_->screenSize();
     engine_->tick();
     // A scene without a fader of its own shows uncovered.
     if (!ScreenFader::instance()) engine_->overlay.color.a = 0;
+    stats_.tick(engine_->time.frameCount, engine_->scenes.currentName(),
+                std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+}
+
+void App::tick() {
+    logicTick();
+    if (drawEveryTick_) {
+        if (!options_.headless) backend_->pollEvents(*engine_);
+        drawFrame();
+    }
 }
 
 void App::advance(float seconds) {
@@ -148,6 +211,7 @@ int App::runWindow() {
     bool scriptDone = options_.script.empty();
     std::unique_ptr<Automation> automation;
     if (!scriptDone) automation = std::make_unique<Automation>(*this);
+    drawFrame();  // the first frame goes up before anything it does not need
     while (!engine_->device.quitRequested) {
         if (!backend_->pollEvents(*engine_)) break;
         auto now = Clock::now();
@@ -156,19 +220,26 @@ int App::runWindow() {
         // Catch up on missed ticks, but never more than a few: a stall must not spiral.
         int ticks = 0;
         while (carry >= kTickSeconds && ticks < 5) {
-            tick();
+            logicTick();
             carry -= kTickSeconds;
             ++ticks;
         }
         if (ticks == 5) carry = 0;
-        backend_->render(*engine_);
+        drawFrame();
         if (!scriptDone) {
+            // The script's ticks each draw a frame, so the run shows as it plays.
+            drawEveryTick_ = true;
             std::string error;
-            if (!automation->runFile(options_.script, error)) {
+            bool ok = automation->runFile(options_.script, error);
+            drawEveryTick_ = false;
+            if (!ok) {
                 log::error(error);
                 return 1;
             }
             scriptDone = true;
+            // A measured run ends with its script.
+            if (stats_.isOpen()) break;
+            last = Clock::now();
         }
         if (ticks == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

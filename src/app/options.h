@@ -14,6 +14,7 @@ struct AppOptions {
     std::string dumpState;   // JSON state dump written at the same moment
     std::string dataDir;     // settings folder (default: the user's data folder)
     std::string assets;      // assets folder (default: the one beside the binary)
+    std::string frameStats;  // per-tick timings and art work, as JSON lines
     std::optional<uint64_t> seed;
     int width = 1280, height = 720;
     bool help = false;

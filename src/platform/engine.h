@@ -43,6 +43,9 @@ struct Engine {
     // Runs right after the input is read each tick (the UI layer presses and clicks buttons here).
     std::function<void(Engine&)> onInput;
     ScreenOverlay overlay;
+    // A scene that knows which scene comes next (the loading screen) names it here, so its art
+    // can be made ready before it shows. Set by the app; may be empty.
+    std::function<void(const std::string& sceneName)> prepareScene;
 
     // One fixed tick of `step` real seconds: input, touch dispatch, updates, physics, tweens,
     // routines, animators and particles, destruction, then a pending scene load.

@@ -1,49 +1,97 @@
-// Image textures by file. PNGs load once; SVGs are rasterised once per size step, so a sprite that
-// grows in an animation moves between a few cached rasters instead of re-rasterising every frame.
+// Image textures by file and raster size, kept across scenes within a memory budget: when the
+// textures outgrow it, the least recently drawn go first (never one drawn this frame). PNGs have
+// one raster; SVGs are rasterised once per size step, so a sprite that grows in an animation or a
+// camera zoom moves between a few cached rasters instead of re-rasterising every frame.
+//
+// With worker threads, rasters asked for ahead (prepare) are made off the frame and turned into
+// textures a few per frame; a miss while drawing uses another size of the same image until its own
+// is ready. Without workers (headless), prepared rasters are made a few per frame on the caller.
 #pragma once
 #include <cstdint>
+#include <list>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "platform/backend/sdl/raster_jobs.h"
 #include "platform/core/math.h"
+#include "platform/render/art_events.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace td {
 
-// The raster width for an image that shows `pixels` wide: steps of 64 up to 256, then half
-// powers of two (384, 512, 768, ...), capped at 4096.
+class DiskRasterCache;
+class RasterWorkers;
+
+// The raster width for an image that shows `pixels` wide: steps of 64 up to 512, then four steps
+// per doubling (640, 768, 896, 1024, 1280, ...), capped at 4096.
 int rasterStep(float pixels);
+
+struct TextureCacheOptions {
+    size_t budgetBytes = 96u << 20;
+    int workers = 0;            // threads making rasters off the frame; 0 = none
+    std::string diskCacheDir;   // "" = no disk cache
+    float uploadMsPerFrame = 4;  // time a frame may spend turning prepared rasters into textures
+    int preparedPerFrame = 2;    // without workers: prepared rasters made per frame
+};
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextureCache(SDL_Renderer* renderer, TextureCacheOptions options = {});
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The texture for `file` (absolute path) shown about `pixels` big, or null when it cannot be
-    // loaded: that is logged once per file and the image is simply not drawn.
-    SDL_Texture* get(const std::string& file, Vec2 pixels);
-    // Drops rasters no frame has used for a while.
+    // loaded: that is logged once per file and the image is simply not drawn. With `mayWait` false
+    // (the screen is covered) a missing raster is only queued: null or another size comes back.
+    SDL_Texture* get(const std::string& file, Vec2 pixels, bool mayWait = true);
+    // Asks for the raster ahead of its first use.
+    void prepare(const std::string& file, Vec2 pixels);
+    // Ends the frame: turns finished rasters into textures, makes prepared ones without workers,
+    // and drops the least recently used while over budget.
     void endFrame();
+    // Events are appended here while set.
+    void setLog(std::vector<ArtEvent>* log) { log_ = log; }
+
     size_t size() const { return textures_.size(); }
+    size_t bytes() const { return bytes_; }
+    bool has(const std::string& file, int width) const { return textures_.count({file, width}) != 0; }
+    // Everything asked for ahead is made (tests and screenshots).
+    void finishPrepared();
+    RasterKey keyFor(const std::string& file, Vec2 pixels);
 
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
         uint64_t lastUsed = 0;
+        std::list<RasterKey>::iterator lru;
     };
-    SDL_Texture* load(const std::string& file, int width, bool svg);
+    SDL_Texture* install(RasterResult r, bool onMainThread);
+    SDL_Texture* fallback(const std::string& file);
+    void touch(Entry& e, const RasterKey& key);
+    void note(ArtEvent::Kind kind, const RasterKey& key, int w, int h, float ms, bool main);
+    std::optional<float> aspectOf(const std::string& file);
 
     SDL_Renderer* renderer_;
-    std::map<std::pair<std::string, int>, Entry> textures_;  // (file, raster width; 0 for PNG)
-    std::map<std::string, float> aspect_;                    // SVG width / height, once seen
+    TextureCacheOptions options_;
+    std::unique_ptr<DiskRasterCache> disk_;
+    std::unique_ptr<RasterWorkers> workers_;
+    std::map<RasterKey, Entry> textures_;
+    std::list<RasterKey> lru_;  // front = least recently used
+    std::vector<RasterResult> ready_;  // made by workers, not yet textures
+    std::vector<std::pair<RasterKey, std::optional<float>>> queued_;  // without workers
+    std::map<std::string, float> aspect_;  // SVG width / height, once known
     std::set<std::string> failed_;
-    uint64_t frame_ = 0;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 1;
+    std::vector<ArtEvent>* log_ = nullptr;
 };
 
 }  // namespace td
