@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include "app/automation.h"
@@ -32,6 +35,12 @@ App::~App() {
 }
 
 bool App::init(std::string& error) {
+#ifdef __GLIBC__
+    // Rasters are big short-lived blocks made on several threads: give them back to the system
+    // when freed, instead of letting each thread's heap keep the largest it ever held.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     registerGame();
     Statics::resetAll();
     engine_ = std::make_unique<Engine>();
@@ -70,6 +79,7 @@ bool App::init(std::string& error) {
     bo.width = options_.width;
     bo.height = options_.height;
     bo.drawEveryFrame = stats_.isOpen();
+    bo.finishEachFrame = stats_.isOpen();
     // Headless runs (tests) leave the player's cache alone.
     if (!options_.headless) bo.rasterCacheDir = defaultRasterCacheDir();
     backend_ = createBackend(bo, error);
@@ -105,18 +115,28 @@ void App::prepareArt() {
     if (!backend_->drawsFrames()) return;  // nothing is drawn until a screenshot asks
     Vec2 screen = backend_->screenSize();
     size_t loads = engine_->scenes.history().size();
-    if (loads != loadsPrepared_) {
+    Scene* cur = engine_->scenes.current();
+    if (cur && loads != loadsPrepared_) {
         // A direct load: its first frames are under the fader's cover, time enough for most. A
         // scene the loading screen prepared is in the cache already; this only keeps it there.
         loadsPrepared_ = loads;
-        if (Scene* s = engine_->scenes.current()) backend_->prepareArt(*engine_, sceneArt(*s, screen, engine_->assets));
+        backend_->prepareArt(*engine_, sceneArt(*cur, screen, engine_->assets, ArtScope::Ahead));
+    } else if (cur && loads != loadsStarted_ && engine_->time.frameCount > loadTick_) {
+        // It has started and picked what it shows (the chosen child among the four).
+        loadsStarted_ = loads;
+        backend_->prepareArt(*engine_, sceneArt(*cur, screen, engine_->assets, ArtScope::Shown));
+    }
+    if (loads != loadsSeen_) {
+        loadsSeen_ = loads;
+        loadTick_ = engine_->time.frameCount;
     }
     // Asked for after a frame is drawn, so a scene's first frame never makes art ahead.
     if (!nextScene_.empty()) {
         std::string name = std::move(nextScene_);
         nextScene_.clear();
         std::vector<std::string> errors;
-        if (auto next = loader_->load(name, errors)) backend_->prepareArt(*engine_, sceneArt(*next, screen, engine_->assets));
+        if (auto next = loader_->load(name, errors))
+            backend_->prepareArt(*engine_, sceneArt(*next, screen, engine_->assets, ArtScope::Ahead));
     }
 }
 
@@ -127,6 +147,11 @@ void App::drawFrame() {
     size_t loads = engine_->scenes.history().size();
     bool first = loads != loadsDrawn_;
     loadsDrawn_ = loads;
+#ifdef __GLIBC__
+    // The scene just gone leaves its heap full of holes; hand the empty pages back while the new
+    // scene's first frames are covered anyway.
+    if (first) malloc_trim(0);
+#endif
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         stats_.startup(initMs_, std::chrono::duration<double, std::milli>(t1 - started_).count());
@@ -134,6 +159,8 @@ void App::drawFrame() {
     prepareArt();
     double prepareMs = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
     if (stats_.isOpen()) {
+        stats_.memory(static_cast<double>(backend_->textureBytes()) / (1 << 20),
+                      static_cast<double>(backend_->drawnTextureBytes()) / (1 << 20));
         stats_.frame(first, std::chrono::duration<double, std::milli>(t1 - t0).count(), prepareMs, engine_->overlay.color.a,
                      std::move(artLog_));
         artLog_.clear();
@@ -158,10 +185,15 @@ void App::logicTick() {
 
 void App::tick() {
     logicTick();
-    if (drawEveryTick_) {
-        if (!options_.headless) backend_->pollEvents(*engine_);
-        drawFrame();
-    }
+    if (!drawEveryTick_) return;
+    if (options_.headless) return drawFrame();
+    backend_->pollEvents(*engine_);
+    drawFrame();
+    // A script in a window plays at the game's own pace, as a child would see it: that also
+    // leaves the art workers the time they have in play.
+    auto now = Clock::now();
+    nextTickAt_ = std::max(nextTickAt_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTickSeconds)), now - std::chrono::milliseconds(50));
+    if (nextTickAt_ > now) std::this_thread::sleep_until(nextTickAt_);
 }
 
 void App::advance(float seconds) {

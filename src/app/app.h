@@ -53,12 +53,14 @@ private:
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point started_ = Clock::now();
+    Clock::time_point nextTickAt_ = started_;
     FrameStats stats_;
     std::vector<ArtEvent> artLog_;
     bool drawEveryTick_ = false;
     bool firstFrameShown_ = false;
     double initMs_ = 0;
-    size_t loadsPrepared_ = 0, loadsDrawn_ = 0;  // scene loads (history entries) seen
+    size_t loadsPrepared_ = 0, loadsDrawn_ = 0, loadsStarted_ = 0, loadsSeen_ = 0;  // scene loads seen
+    uint64_t loadTick_ = 0;  // the tick count when the running scene loaded
     std::string nextScene_;                      // named by the loading screen, not yet prepared
 
     AppOptions options_;

@@ -95,9 +95,8 @@ TEST_F(FlatDraw, NothingTransparentIsDrawnAndAnOpaqueCoverHidesTheRest) {
     shade("art/shared/star.svg", Color::white());
     engine.overlay.color.a = 1;
     buildDrawList(engine, list);
-    ASSERT_EQ(list.commands.size(), 1u) << "only the cover";
-    EXPECT_EQ(list.commands[0].source, nullptr);
-    EXPECT_EQ(list.vertices[0].color, Color::black());
+    EXPECT_TRUE(list.commands.empty()) << "the cover is all that shows: its colour clears the screen";
+    EXPECT_EQ(list.clear, Color::black());
 }
 
 // Pixels through the real renderer: the quad shows the tint over the background exactly as the

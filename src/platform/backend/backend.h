@@ -22,7 +22,10 @@ struct BackendOptions {
     bool drawEveryFrame = false;
     // Rasters of vector art kept between runs; "" keeps none.
     std::string rasterCacheDir;
-    size_t textureBudgetBytes = 96u << 20;
+    size_t textureBudgetBytes = 16u << 20;  // a scene drawn at 1280x720 and most of the next
+    // A window frame waits until the GPU has finished it, so a measured frame holds its own
+    // drawing cost (frame statistics), not the last frame's.
+    bool finishEachFrame = false;
 };
 
 class Backend {
@@ -41,6 +44,9 @@ public:
     virtual void prepareArt(const Engine&, const std::vector<ArtRequest>&) {}
     // What the backend does with images is appended to `log` while it is set.
     virtual void setArtLog(std::vector<ArtEvent>*) {}
+    // Bytes of image textures held now, and of those the last frame drew.
+    virtual size_t textureBytes() const { return 0; }
+    virtual size_t drawnTextureBytes() const { return 0; }
     // True when render() draws (a window, or headless with drawEveryFrame).
     virtual bool drawsFrames() const = 0;
 };

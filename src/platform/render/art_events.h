@@ -21,6 +21,8 @@ struct ArtEvent {
         Uploaded,    // a raster made ahead (on a worker) turned into a texture
         Waited,      // the frame waited for a worker still making a raster it needed
         Evicted,     // a texture dropped to stay within the memory budget
+        Font,        // a font opened at a size
+        Text,        // a label rendered
     };
     Kind kind = Kind::Rasterised;
     std::string file;  // full path

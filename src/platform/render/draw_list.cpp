@@ -185,16 +185,15 @@ void buildDrawList(Engine& engine, DrawList& out) {
     Object* cam = cur ? cur->mainCamera() : nullptr;
     out.clear = cam && cam->camera ? cam->camera->background : Camera{}.background;
     Affine2 world = worldToScreenMatrix(sceneView(cur), screen);
-    Affine2 full{screen.x, 0, 0, -screen.y, 0, screen.y};  // unit square, y up -> whole screen
 
     // A cover that hides everything is all there is to draw: a scene's first frames under the
     // fader need none of its art.
     if (engine.overlay.color.a >= kOpaqueAlpha) {
         std::optional<Color> flat = engine.overlay.image.empty() ? Color::white() : flatColorOfFile(engine.assets.path(engine.overlay.image));
         if (flat && flat->a >= kOpaqueAlpha) {
+            // Just the clear colour: a frame with no geometry at all is the quickest there is.
             Color c = engine.overlay.color * *flat;
             out.clear = {c.r, c.g, c.b, 1};
-            addQuad(out, "", full, {0, 0}, {1, 1}, c, false, false, nullptr);
             return;
         }
     }
@@ -215,8 +214,10 @@ void buildDrawList(Engine& engine, DrawList& out) {
     for (Object* c : canvasesInDrawOrder(engine))
         if (c->canvas->mode == Canvas::Mode::Overlay) drawCanvas(out, *c, screen);
 
-    if (engine.overlay.color.a > 0)
+    if (engine.overlay.color.a > 0) {
+        Affine2 full{screen.x, 0, 0, -screen.y, 0, screen.y};  // unit square, y up -> whole screen
         addQuad(out, engine.overlay.image, full, {0, 0}, {1, 1}, engine.overlay.color, false, false, nullptr);
+    }
     simplify(engine.assets, out);
 }
 

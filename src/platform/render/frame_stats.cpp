@@ -17,6 +17,7 @@ void FrameStats::startup(double initMs, double firstFrameMs) {
     if (!isOpen()) return;
     nlohmann::json j{{"startup", {{"init_ms", round3(initMs)}, {"first_frame_ms", round3(firstFrameMs)}}}};
     out_ << j.dump() << "\n";
+    out_.flush();  // a benchmark watches for this line to time the start
 }
 
 void FrameStats::tick(uint64_t index, const std::string& scene, double logicMs) {
@@ -40,6 +41,16 @@ void FrameStats::frame(bool first, double drawMs, double prepareMs, float cover,
     }
 }
 
+void FrameStats::memory(double textureMiB, double drawnMiB) {
+    // Every half second of frames is enough to follow it, and reading /proc is not free.
+    if (frames_++ % 30 != 0) return;
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (statm >> pages >> resident) rssMiB_ = static_cast<double>(resident) * 4096.0 / (1 << 20);
+    textureMiB_ = textureMiB;
+    drawnMiB_ = drawnMiB;
+}
+
 void FrameStats::flush() {
     if (!pending_ || !isOpen()) return;
     nlohmann::json art = nlohmann::json::array();
@@ -56,6 +67,8 @@ void FrameStats::flush() {
         if (cover_ > 0) j["cover"] = round3(cover_);
     }
     if (prepareMs_ > 0) j["prepare_ms"] = round3(prepareMs_);
+    if (rssMiB_ >= 0) j["rss_mb"] = round3(rssMiB_), j["textures_mb"] = round3(textureMiB_), j["drawn_mb"] = round3(drawnMiB_);
+    rssMiB_ = textureMiB_ = -1;
     if (!art.empty()) j["art"] = std::move(art);
     out_ << j.dump() << "\n";
     pending_ = drawn_ = first_ = false;

@@ -25,6 +25,8 @@ public:
     // The frame drawn after the last tick: `first` when it is the first frame of a scene load.
     // `cover` is the screen overlay's opacity in that frame.
     void frame(bool first, double drawMs, double prepareMs, float cover, std::vector<ArtEvent> events);
+    // The memory in use, written now and then: the process's resident size and the textures.
+    void memory(double textureMiB, double drawnMiB);
     void close();
     ~FrameStats() { close(); }
 
@@ -37,6 +39,8 @@ private:
     double logicMs_ = 0, drawMs_ = 0, prepareMs_ = 0;
     bool drawn_ = false, first_ = false;
     float cover_ = 0;
+    double rssMiB_ = -1, textureMiB_ = -1, drawnMiB_ = -1;
+    uint64_t frames_ = 0;
     std::vector<ArtEvent> events_;
 };
 

@@ -23,6 +23,8 @@ const char* artEventName(ArtEvent::Kind kind) {
         case ArtEvent::Kind::Uploaded: return "uploaded";
         case ArtEvent::Kind::Waited: return "waited";
         case ArtEvent::Kind::Evicted: return "evicted";
+        case ArtEvent::Kind::Font: return "font";
+        case ArtEvent::Kind::Text: return "text";
     }
     return "?";
 }
@@ -44,6 +46,20 @@ struct Collector {
     std::vector<std::pair<ArtRequest, bool>> out;  // and whether it shows now
     std::vector<const SpriteAsset*> swaps;
     bool shown = true;
+    ArtScope scope = ArtScope::Ahead;
+
+    // Skips what this pass leaves out; keeps `shown` for the rest.
+    bool enter(Object& o) {
+        shown = shown && o.activeSelf();
+        if (scope == ArtScope::Shown) return shown;
+        return !isAlternative(o);
+    }
+    static bool isAlternative(const Object& o) {
+        if (!o.parent() || family(o.name) == o.name) return false;
+        for (auto& sib : o.parent()->children())
+            if (sib.get() != &o && family(sib->name) == family(o.name)) return true;
+        return false;
+    }
 
     void add(const std::string& texture, const Affine2& m, Vec2 size) {
         if (texture.empty()) return;
@@ -67,7 +83,10 @@ struct Collector {
 
     void visit(Object& o, bool underCanvas) {
         bool was = shown;
-        shown = shown && o.activeSelf();
+        if (!enter(o)) {
+            shown = was;
+            return;
+        }
         scripts(o);
         if (o.canvas && !underCanvas) {
             // Widgets lay out from the canvas whether or not they show yet.
@@ -91,7 +110,10 @@ struct Collector {
 
     void widgets(Object& o) {
         bool was = shown;
-        shown = shown && o.activeSelf();
+        if (!enter(o)) {
+            shown = was;
+            return;
+        }
         scripts(o);
         Affine2 m = widgetToScreen(o, screen);
         if (o.image) add(o.image->sprite, m, widgetSize(o));
@@ -103,8 +125,9 @@ struct Collector {
 
 }  // namespace
 
-std::vector<ArtRequest> sceneArt(Scene& scene, Vec2 screen, const Assets& assets) {
+std::vector<ArtRequest> sceneArt(Scene& scene, Vec2 screen, const Assets& assets, ArtScope scope) {
     Collector c;
+    c.scope = scope;
     c.screen = screen;
     View view = sceneView(&scene);
     float ppu = screen.y / (2 * view.size);

@@ -56,7 +56,9 @@ public:
     AudioBackend& audio() override { return audio_; }
     Vec2 screenSize() const override { return size_; }
     void prepareArt(const Engine& engine, const std::vector<ArtRequest>& art) override { painter_->prepare(engine, art); }
-    void setArtLog(std::vector<ArtEvent>* log) override { painter_->textures().setLog(log); }
+    void setArtLog(std::vector<ArtEvent>* log) override { painter_->setLog(log); }
+    size_t textureBytes() const override { return painter_->textures().bytes(); }
+    size_t drawnTextureBytes() const override { return painter_->textures().drawnBytes(); }
     bool drawsFrames() const override { return drawEveryFrame_; }
 
 private:

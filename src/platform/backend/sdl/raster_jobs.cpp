@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/backend/sdl/disk_raster_cache.h"
@@ -45,7 +46,12 @@ RasterResult makeRaster(const RasterKey& key, std::optional<float> aspect, DiskR
     return r;
 }
 
-RasterWorkers::RasterWorkers(int threads, DiskRasterCache* disk) : disk_(disk) {
+namespace {
+size_t bytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4 : 0; }
+}  // namespace
+
+RasterWorkers::RasterWorkers(int threads, DiskRasterCache* disk, size_t maxWaitingBytes)
+    : disk_(disk), maxWaitingBytes_(maxWaitingBytes) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
 }
 
@@ -70,15 +76,18 @@ void RasterWorkers::submit(const RasterKey& key, std::optional<float> aspect, bo
             if (!it->toWrite && it->key == key) {
                 if (urgent && it != queue_.begin()) {
                     Job j = std::move(*it);
+                    j.urgent = true;
                     queue_.erase(it);
                     queue_.push_front(std::move(j));
                 }
-                return;
+                break;
             }
-        if (urgent) queue_.push_front({key, aspect, nullptr});
-        else queue_.push_back({key, aspect, nullptr});
+        if (std::none_of(queue_.begin(), queue_.end(), [&](const Job& j) { return !j.toWrite && j.key == key; })) {
+            if (urgent) queue_.push_front({key, aspect, nullptr, true});
+            else queue_.push_back({key, aspect, nullptr, false});
+        }
     }
-    wake_.notify_one();
+    wake_.notify_all();
 }
 
 bool RasterWorkers::busyWith(const RasterKey& key) const {
@@ -95,6 +104,8 @@ std::vector<RasterResult> RasterWorkers::takeDone() {
     out.reserve(done_.size());
     for (auto& [k, r] : done_) out.push_back(std::move(r));
     done_.clear();
+    waitingBytes_ = 0;
+    wake_.notify_all();
     return out;
 }
 
@@ -109,6 +120,8 @@ RasterResult RasterWorkers::take(const RasterKey& key, std::optional<float> aspe
     if (auto it = done_.find(key); it != done_.end()) {
         RasterResult r = std::move(it->second);
         done_.erase(it);
+        waitingBytes_ -= std::min(waitingBytes_, bytesOf(r.surface));
+        wake_.notify_all();
         return r;
     }
     active_[key] = true;  // made here: no worker starts it meanwhile
@@ -121,7 +134,7 @@ RasterResult RasterWorkers::take(const RasterKey& key, std::optional<float> aspe
     if (r.surface && r.kind == ArtEvent::Kind::Rasterised && disk_ && disk_->enabled()) {
         // The frame needs the pixels now; the PNG is written in the background from a copy.
         if (SDL_Surface* copy = SDL_DuplicateSurface(r.surface)) {
-            queue_.push_back({key, std::nullopt, copy});
+            queue_.push_back({key, std::nullopt, copy, false});
             wake_.notify_one();
         }
     }
@@ -132,7 +145,7 @@ void RasterWorkers::writeBack(const RasterKey& key, SDL_Surface* surface) {
     if (!surface) return;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({key, std::nullopt, surface});
+        queue_.push_back({key, std::nullopt, surface, false});
     }
     wake_.notify_one();
 }
@@ -142,10 +155,17 @@ void RasterWorkers::run() {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            // Urgent rasters and disk writes go at once; the rest waits for room.
+            auto next = [&] {
+                return std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) {
+                    return j.urgent || j.toWrite || waitingBytes_ < maxWaitingBytes_;
+                });
+            };
+            wake_.wait(lock, [&] { return stopping_ || next() != queue_.end(); });
             if (stopping_) return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
+            auto it = next();
+            job = std::move(*it);
+            queue_.erase(it);
             if (!job.toWrite) active_[job.key] = true;
         }
         if (job.toWrite) {
@@ -157,6 +177,7 @@ void RasterWorkers::run() {
         {
             std::lock_guard lock(mutex_);
             active_.erase(job.key);
+            waitingBytes_ += bytesOf(r.surface);
             done_[job.key] = std::move(r);
         }
         finished_.notify_all();

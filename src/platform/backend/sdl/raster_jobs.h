@@ -39,7 +39,9 @@ RasterResult makeRaster(const RasterKey& key, std::optional<float> aspect, DiskR
 
 class RasterWorkers {
 public:
-    RasterWorkers(int threads, DiskRasterCache* disk);
+    // Workers hold back on rasters asked for ahead while `maxWaitingBytes` of finished ones wait
+    // to be taken, so making ahead never outruns the uploads by much.
+    RasterWorkers(int threads, DiskRasterCache* disk, size_t maxWaitingBytes = 8u << 20);
     ~RasterWorkers();
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
@@ -61,10 +63,13 @@ private:
         RasterKey key;
         std::optional<float> aspect;
         SDL_Surface* toWrite = nullptr;  // a write-back job
+        bool urgent = false;
     };
     void run();
 
     DiskRasterCache* disk_;
+    size_t maxWaitingBytes_;
+    size_t waitingBytes_ = 0;  // of the finished rasters not yet taken
     mutable std::mutex mutex_;
     std::condition_variable wake_, finished_;
     std::deque<Job> queue_;

@@ -186,7 +186,15 @@ void SdlPainter::drawText(const TextRun& run) {
 }
 
 void SdlPainter::prepare(const Engine& engine, const std::vector<ArtRequest>& requests) {
-    for (const ArtRequest& r : requests) textures_->prepare(engine.assets.path(r.texture), r.pixels);
+    std::vector<std::pair<std::string, Vec2>> wanted;
+    wanted.reserve(requests.size());
+    for (const ArtRequest& r : requests) wanted.emplace_back(engine.assets.path(r.texture), r.pixels);
+    textures_->prepare(wanted);
+}
+
+void SdlPainter::setLog(std::vector<ArtEvent>* log) {
+    textures_->setLog(log);
+    texts_->setLog(log);
 }
 
 void SdlPainter::paint(Engine& engine, bool complete) {

@@ -32,6 +32,8 @@ public:
     // Has the images made ahead of their first use.
     void prepare(const Engine& engine, const std::vector<ArtRequest>& requests);
     TextureCache& textures() { return *textures_; }
+    const TextureCache& textures() const { return *textures_; }
+    void setLog(std::vector<ArtEvent>* log);
 
 private:
     void flush();

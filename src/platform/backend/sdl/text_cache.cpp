@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -52,8 +53,11 @@ TTF_Font* TextCache::font(const std::string& name, int pixels) {
     for (const std::string& root : roots_) {
         std::string path = root + "/fonts/" + file;
         if (!std::ifstream(path)) continue;
+        auto t0 = std::chrono::steady_clock::now();
         if (TTF_Font* f = TTF_OpenFont(path.c_str(), pixels)) {
             fonts_[key] = f;
+            float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (log_) log_->push_back({ArtEvent::Kind::Font, path, pixels, 0, ms, true});
             return f;
         }
     }
@@ -74,6 +78,7 @@ const TextCache::Label* TextCache::get(const TextRun& run) {
     }
     TTF_Font* f = font(run.font, px);
     if (!f) return nullptr;
+    auto t0 = std::chrono::steady_clock::now();
 
     int align = run.align == Text::Align::Left ? TTF_WRAPPED_ALIGN_LEFT
                 : run.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -97,6 +102,10 @@ const TextCache::Label* TextCache::get(const TextRun& run) {
         label.outline = toTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), white, outlineWrap));
         TTF_SetFontOutline(f, 0);
         label.outlinePixels = outline;
+    }
+    if (log_) {
+        float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        log_->push_back({ArtEvent::Kind::Text, run.text, label.width, label.height, ms, true});
     }
     auto it = labels_.emplace(key, Entry{label, frame_}).first;
     return &it->second.label;

@@ -26,6 +26,12 @@ float msSince(std::chrono::steady_clock::time_point t0) {
 }
 }  // namespace
 
+namespace {
+// A big drawing first comes out at a quarter of its width: a few milliseconds instead of tens,
+// shown (under the fader's cover) until the full raster is ready.
+constexpr int kPreviewFrom = 1024;
+}  // namespace
+
 int rasterStep(float pixels) {
     if (!(pixels > 64)) return 64;  // also catches NaN
     if (pixels <= 512) return static_cast<int>(std::ceil(pixels / 64)) * 64;
@@ -66,7 +72,24 @@ void TextureCache::note(ArtEvent::Kind kind, const RasterKey& key, int w, int h,
     if (log_) log_->push_back({kind, key.first, w, h, ms, main});
 }
 
-void TextureCache::touch(Entry& e, const RasterKey& key) {
+void TextureCache::dropPreviews(const RasterKey& full) {
+    for (auto it = textures_.lower_bound({full.first, INT_MIN}); it != textures_.end() && it->first.first == full.first;) {
+        if (it->first.second * 4 <= full.second && it->second.drawnIn != frame_) {
+            bytes_ -= it->second.bytes;
+            SDL_DestroyTexture(it->second.texture);
+            lru_.erase(it->second.lru);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::touch(Entry& e, const RasterKey& key, bool drawn) {
+    if (drawn && e.drawnIn != frame_) {
+        e.drawnIn = frame_;
+        drawingBytes_ += e.bytes;
+    }
     e.lastUsed = frame_;
     lru_.erase(e.lru);
     e.lru = lru_.insert(lru_.end(), key);
@@ -95,6 +118,7 @@ SDL_Texture* TextureCache::install(RasterResult r, bool onMainThread) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     if (!onMainThread) note(ArtEvent::Kind::Uploaded, key, w, h, msSince(t0), true);
+    if (key.second >= kPreviewFrom) dropPreviews(key);
     Entry e;
     e.texture = tex;
     e.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
@@ -102,6 +126,18 @@ SDL_Texture* TextureCache::install(RasterResult r, bool onMainThread) {
     e.lru = lru_.insert(lru_.end(), key);
     bytes_ += e.bytes;
     return textures_.emplace(key, e).first->second.texture;
+}
+
+void TextureCache::submitWithPreview(const RasterKey& key, std::optional<float> aspect, bool urgent) {
+    bool shownBefore = textures_.lower_bound({key.first, INT_MIN}) != textures_.end() &&
+                       textures_.lower_bound({key.first, INT_MIN})->first.first == key.first;
+    if (key.second >= kPreviewFrom && !shownBefore && !workers_->busyWith(key)) {
+        RasterKey preview{key.first, rasterStep(static_cast<float>(key.second) / 4)};
+        workers_->submit(key, aspect, urgent);
+        workers_->submit(preview, aspect, true);  // in front of the full one
+        return;
+    }
+    workers_->submit(key, aspect, urgent);
 }
 
 SDL_Texture* TextureCache::fallback(const std::string& file) {
@@ -113,7 +149,7 @@ SDL_Texture* TextureCache::fallback(const std::string& file) {
         bestKey = it->first;
     }
     if (!best) return nullptr;
-    touch(*best, bestKey);
+    touch(*best, bestKey, true);
     return best->texture;
 }
 
@@ -121,9 +157,16 @@ SDL_Texture* TextureCache::get(const std::string& file, Vec2 pixels, bool mayWai
     if (failed_.count(file)) return nullptr;
     RasterKey key = keyFor(file, pixels);
     if (auto it = textures_.find(key); it != textures_.end()) {
-        touch(it->second, key);
+        touch(it->second, key, true);
         return it->second.texture;
     }
+    SDL_Texture* tex = miss(key, pixels, mayWait);
+    if (auto it = textures_.find(key); tex && it != textures_.end() && it->second.texture == tex) touch(it->second, key, true);
+    return tex;
+}
+
+SDL_Texture* TextureCache::miss(const RasterKey& key, Vec2 pixels, bool mayWait) {
+    const std::string& file = key.first;
     std::optional<float> aspect = key.second ? aspectOf(file) : std::nullopt;
     if (workers_) {
         for (RasterResult& d : workers_->takeDone()) ready_.push_back(std::move(d));
@@ -134,7 +177,7 @@ SDL_Texture* TextureCache::get(const std::string& file, Vec2 pixels, bool mayWai
                 return install(std::move(r), false);
             }
         if (!mayWait) {
-            workers_->submit(key, aspect, true);
+            submitWithPreview(key, aspect, true);
             return fallback(file);
         }
         // Another size of the same picture shows for the few frames until its own is ready.
@@ -151,24 +194,40 @@ SDL_Texture* TextureCache::get(const std::string& file, Vec2 pixels, bool mayWai
         return install(std::move(r), false);
     }
     if (!mayWait) {
-        prepare(file, pixels);
+        bool queued = false;
+        for (auto& q : queued_) queued = queued || q.first == key;
+        if (!queued) queued_.emplace_back(key, aspect);
         return fallback(file);
     }
     return install(makeRaster(key, aspect, disk_.get(), true), true);
 }
 
-void TextureCache::prepare(const std::string& file, Vec2 pixels) {
-    if (failed_.count(file)) return;
-    RasterKey key = keyFor(file, pixels);
-    if (auto it = textures_.find(key); it != textures_.end()) {
-        touch(it->second, key);  // wanted again soon: not the next to go
-        return;
+void TextureCache::prepare(const std::vector<std::pair<std::string, Vec2>>& wanted) {
+    size_t room = options_.budgetBytes > drawnBytes_ ? options_.budgetBytes - drawnBytes_ : 0;
+    size_t planned = 0;
+    for (const auto& [file, pixels] : wanted) {
+        if (failed_.count(file)) continue;
+        RasterKey key = keyFor(file, pixels);
+        if (auto it = textures_.find(key); it != textures_.end()) {
+            if (it->second.drawnIn + 1 < frame_) planned += it->second.bytes;  // not counted in the room yet
+            touch(it->second, key, false);  // wanted again soon: not the next to go
+            continue;
+        }
+        std::optional<float> aspect = key.second ? aspectOf(file) : std::nullopt;
+        // The raster's size is known before it is made: width by the step, height by the aspect.
+        size_t bytes = 0;
+        if (key.second && aspect && *aspect > 0)
+            bytes = static_cast<size_t>(key.second) * static_cast<size_t>(std::lround(static_cast<float>(key.second) / *aspect)) * 4;
+        if (planned + bytes > room) continue;
+        planned += bytes;
+        if (workers_) {
+            submitWithPreview(key, aspect, false);
+            continue;
+        }
+        bool queued = false;
+        for (auto& q : queued_) queued = queued || q.first == key;
+        if (!queued) queued_.emplace_back(key, aspect);
     }
-    std::optional<float> aspect = key.second ? aspectOf(file) : std::nullopt;
-    if (workers_) return workers_->submit(key, aspect);
-    for (auto& q : queued_)
-        if (q.first == key) return;
-    queued_.emplace_back(key, aspect);
 }
 
 void TextureCache::finishPrepared() {
@@ -216,6 +275,8 @@ void TextureCache::endFrame() {
         textures_.erase(it);
     }
     ++frame_;
+    drawnBytes_ = drawingBytes_;
+    drawingBytes_ = 0;
 }
 
 }  // namespace td

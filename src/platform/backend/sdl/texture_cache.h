@@ -33,7 +33,7 @@ class RasterWorkers;
 int rasterStep(float pixels);
 
 struct TextureCacheOptions {
-    size_t budgetBytes = 96u << 20;
+    size_t budgetBytes = 16u << 20;
     int workers = 0;            // threads making rasters off the frame; 0 = none
     std::string diskCacheDir;   // "" = no disk cache
     float uploadMsPerFrame = 4;  // time a frame may spend turning prepared rasters into textures
@@ -51,8 +51,10 @@ public:
     // loaded: that is logged once per file and the image is simply not drawn. With `mayWait` false
     // (the screen is covered) a missing raster is only queued: null or another size comes back.
     SDL_Texture* get(const std::string& file, Vec2 pixels, bool mayWait = true);
-    // Asks for the raster ahead of its first use.
-    void prepare(const std::string& file, Vec2 pixels);
+    // Asks for rasters ahead of their first use, most wanted first. What would not fit in the
+    // budget beside what the last frame drew is left to be made when it is first drawn.
+    void prepare(const std::vector<std::pair<std::string, Vec2>>& wanted);
+    void prepare(const std::string& file, Vec2 pixels) { prepare({{file, pixels}}); }
     // Ends the frame: turns finished rasters into textures, makes prepared ones without workers,
     // and drops the least recently used while over budget.
     void endFrame();
@@ -61,6 +63,8 @@ public:
 
     size_t size() const { return textures_.size(); }
     size_t bytes() const { return bytes_; }
+    // Bytes of the textures the last finished frame drew.
+    size_t drawnBytes() const { return drawnBytes_; }
     bool has(const std::string& file, int width) const { return textures_.count({file, width}) != 0; }
     // Everything asked for ahead is made (tests and screenshots).
     void finishPrepared();
@@ -71,11 +75,15 @@ private:
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        uint64_t drawnIn = 0;
         std::list<RasterKey>::iterator lru;
     };
     SDL_Texture* install(RasterResult r, bool onMainThread);
     SDL_Texture* fallback(const std::string& file);
-    void touch(Entry& e, const RasterKey& key);
+    void submitWithPreview(const RasterKey& key, std::optional<float> aspect, bool urgent);
+    void dropPreviews(const RasterKey& full);
+    void touch(Entry& e, const RasterKey& key, bool drawn);
+    SDL_Texture* miss(const RasterKey& key, Vec2 pixels, bool mayWait);
     void note(ArtEvent::Kind kind, const RasterKey& key, int w, int h, float ms, bool main);
     std::optional<float> aspectOf(const std::string& file);
 
@@ -89,7 +97,7 @@ private:
     std::vector<std::pair<RasterKey, std::optional<float>>> queued_;  // without workers
     std::map<std::string, float> aspect_;  // SVG width / height, once known
     std::set<std::string> failed_;
-    size_t bytes_ = 0;
+    size_t bytes_ = 0, drawingBytes_ = 0, drawnBytes_ = 0;
     uint64_t frame_ = 1;
     std::vector<ArtEvent>* log_ = nullptr;
 };

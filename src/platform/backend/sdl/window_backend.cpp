@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/backend/backends.h"
+#include <algorithm>
 #include <thread>
 
 #include "platform/backend/sdl/deferred_audio.h"
@@ -43,6 +44,7 @@ public:
         t.workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4);
         painter_ = std::make_unique<SdlPainter>(renderer_, t);
         audio_ = std::make_unique<DeferredAudioBackend>();
+        finishEachFrame_ = o.finishEachFrame;
         updateSize();
         return true;
     }
@@ -109,6 +111,12 @@ public:
     void render(Engine& engine) override {
         draw(engine);
         SDL_RenderPresent(renderer_);
+        if (finishEachFrame_) {
+            // Reading a pixel back waits for the driver to finish everything queued before it.
+            Uint32 pixel = 0;
+            SDL_Rect one{0, 0, 1, 1};
+            SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        }
     }
 
     bool screenshot(Engine& engine, const std::string& pngPath) override {
@@ -126,7 +134,9 @@ public:
     AudioBackend& audio() override { return *audio_; }
     Vec2 screenSize() const override { return size_; }
     void prepareArt(const Engine& engine, const std::vector<ArtRequest>& art) override { painter_->prepare(engine, art); }
-    void setArtLog(std::vector<ArtEvent>* log) override { painter_->textures().setLog(log); }
+    void setArtLog(std::vector<ArtEvent>* log) override { painter_->setLog(log); }
+    size_t textureBytes() const override { return painter_->textures().bytes(); }
+    size_t drawnTextureBytes() const override { return painter_->textures().drawnBytes(); }
     bool drawsFrames() const override { return true; }
 
 private:
@@ -159,7 +169,7 @@ private:
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<DeferredAudioBackend> audio_;
     Vec2 size_{1280, 720};
-    bool mouseDown_ = false, fingerDown_ = false;
+    bool mouseDown_ = false, fingerDown_ = false, finishEachFrame_ = false;
     SDL_FingerID finger_ = 0;
 };
 
