@@ -160,12 +160,12 @@ SDL_Texture* TextureCache::get(const std::string& file, Vec2 pixels, bool mayWai
         touch(it->second, key, true);
         return it->second.texture;
     }
-    SDL_Texture* tex = miss(key, pixels, mayWait);
+    SDL_Texture* tex = miss(key, mayWait);
     if (auto it = textures_.find(key); tex && it != textures_.end() && it->second.texture == tex) touch(it->second, key, true);
     return tex;
 }
 
-SDL_Texture* TextureCache::miss(const RasterKey& key, Vec2 pixels, bool mayWait) {
+SDL_Texture* TextureCache::miss(const RasterKey& key, bool mayWait) {
     const std::string& file = key.first;
     std::optional<float> aspect = key.second ? aspectOf(file) : std::nullopt;
     if (workers_) {

@@ -83,7 +83,7 @@ private:
     void submitWithPreview(const RasterKey& key, std::optional<float> aspect, bool urgent);
     void dropPreviews(const RasterKey& full);
     void touch(Entry& e, const RasterKey& key, bool drawn);
-    SDL_Texture* miss(const RasterKey& key, Vec2 pixels, bool mayWait);
+    SDL_Texture* miss(const RasterKey& key, bool mayWait);
     void note(ArtEvent::Kind kind, const RasterKey& key, int w, int h, float ms, bool main);
     std::optional<float> aspectOf(const std::string& file);
 
