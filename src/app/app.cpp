@@ -106,7 +106,6 @@ bool App::init(std::string& error) {
         error = "the first scene \"" + start + "\" did not load";
         return false;
     }
-    prepareArt();
     initMs_ = std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
     return true;
 }
@@ -215,6 +214,7 @@ int App::run() { return options_.headless ? runHeadless() : runWindow(); }
 
 int App::runHeadless() {
     int code = 0;
+    if (drawEveryTick_) drawFrame();  // as in a window: the first frame before the first tick
     if (!options_.script.empty()) {
         Automation automation(*this);
         std::string error;

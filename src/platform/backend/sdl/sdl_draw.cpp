@@ -244,7 +244,7 @@ void SdlPainter::paint(Engine& engine, bool complete) {
         for (int i = 0; i < c.indexCount; ++i) b.indices.push_back(base + list_.indices[static_cast<size_t>(c.firstIndex + i)]);
     }
     flush();
-    textures_->endFrame();
+    textures_->endFrame(!mayWait);
     texts_->endFrame();
 }
 

@@ -242,7 +242,7 @@ void TextureCache::finishPrepared() {
     queued_.clear();
 }
 
-void TextureCache::endFrame() {
+void TextureCache::endFrame(bool covered) {
     if (workers_) {
         for (RasterResult& d : workers_->takeDone()) ready_.push_back(std::move(d));
         auto t0 = std::chrono::steady_clock::now();
@@ -252,7 +252,8 @@ void TextureCache::endFrame() {
         ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(n));
     } else {
         int made = 0;
-        while (!queued_.empty() && made < options_.preparedPerFrame) {
+        int most = covered ? options_.preparedPerCoveredFrame : options_.preparedPerFrame;
+        while (!queued_.empty() && made < most) {
             auto [key, aspect] = queued_.front();
             queued_.erase(queued_.begin());
             if (textures_.count(key)) continue;

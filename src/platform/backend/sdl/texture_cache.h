@@ -37,7 +37,8 @@ struct TextureCacheOptions {
     int workers = 0;            // threads making rasters off the frame; 0 = none
     std::string diskCacheDir;   // "" = no disk cache
     float uploadMsPerFrame = 4;  // time a frame may spend turning prepared rasters into textures
-    int preparedPerFrame = 2;    // without workers: prepared rasters made per frame
+    int preparedPerFrame = 2;    // without workers: prepared rasters made per frame,
+    int preparedPerCoveredFrame = 64;  // and per frame while the screen is covered
 };
 
 class TextureCache {
@@ -55,9 +56,10 @@ public:
     // budget beside what the last frame drew is left to be made when it is first drawn.
     void prepare(const std::vector<std::pair<std::string, Vec2>>& wanted);
     void prepare(const std::string& file, Vec2 pixels) { prepare({{file, pixels}}); }
-    // Ends the frame: turns finished rasters into textures, makes prepared ones without workers,
-    // and drops the least recently used while over budget.
-    void endFrame();
+    // Ends the frame: turns finished rasters into textures, makes prepared ones without workers
+    // (more of them while the screen is `covered`), and drops the least recently used while over
+    // budget.
+    void endFrame(bool covered = false);
     // Events are appended here while set.
     void setLog(std::vector<ArtEvent>* log) { log_ = log; }
 
