@@ -133,28 +133,12 @@ int main(int argc, char** argv) {
 
     // --- start to the first frame: bare, cold and warm, in turn ---------------------------------
     std::vector<double> bareMs, coldMs, warmMs, coldRatio, warmRatio, bareMiB;
-    std::vector<double> coldShowMs, warmShowMs;  // from the statistics: start to the cover under 90 %
-    auto menuShows = [&](const std::string& file) {
-        double t = 0;
-        std::istringstream in(slurp(file));
-        std::string line;
-        while (std::getline(in, line)) {
-            Json j = Json::parse(line, nullptr, false);
-            if (j.is_discarded()) continue;
-            if (j.contains("startup")) t = j["startup"].value("first_frame_ms", 0.0);
-            else t += j.value("logic_ms", 0.0) + j.value("draw_ms", 0.0) + j.value("prepare_ms", 0.0);
-            if (j.contains("cover") && j["cover"].get<double>() < 0.9) return t;
-        }
-        return -1.0;
-    };
     run(gameArgs(scripts + "menu.tds", (work / "data").string()), cache("warm"), stats, log);  // fills the warm cache
     for (int i = 0; i < runs + 1; ++i) {  // the first round warms the system's own caches
         Run b = run({bareProgram, stats}, env, stats, log);
         fs::remove_all(work / "cold");
         Run c = run(gameArgs(scripts + "menu.tds", (work / "data").string()), cache("cold"), stats, log);
-        double cs = menuShows(stats);
         Run w = run(gameArgs(scripts + "menu.tds", (work / "data").string()), cache("warm"), stats, log);
-        double ws = menuShows(stats);
         if (i == 0) continue;
         if (b.firstFrameMs <= 0 || c.firstFrameMs <= 0 || w.firstFrameMs <= 0) {
             std::fprintf(stderr, "tinyday_perf: a start did not show a frame (see %s)\n", log.c_str());
@@ -166,9 +150,13 @@ int main(int argc, char** argv) {
         coldRatio.push_back(c.firstFrameMs / b.firstFrameMs);
         warmRatio.push_back(w.firstFrameMs / b.firstFrameMs);
         bareMiB.push_back(b.peakMiB);
-        coldShowMs.push_back(cs);
-        warmShowMs.push_back(ws);
     }
+
+    // What the GL driver alone takes for its first drawing (shader compilation in software GL).
+    std::string drawFile = (work / "bare_draw.json").string();
+    run({bareProgram, (work / "bare_stats.jsonl").string(), drawFile}, env, (work / "bare_stats.jsonl").string(), log);
+    Json bareDraw = Json::parse(slurp(drawFile), nullptr, false);
+    double firstDrawMs = !bareDraw.is_discarded() ? bareDraw.value("first_draw_ms", 0.0) : 0.0;
 
     // --- a played morning, cold raster cache ----------------------------------------------------
     fs::remove_all(work / "morning");
@@ -239,12 +227,11 @@ int main(int argc, char** argv) {
         fmt("%.1f ms vs bare %.1f ms = %.2fx", median(coldMs), bare, median(coldRatio)), "<= 1.5x", median(coldRatio) <= 1.5);
     row("start to first menu frame, warm raster cache",
         fmt("%.1f ms vs bare %.1f ms = %.2fx", median(warmMs), bare, median(warmRatio)), "<= 1.2x", median(warmRatio) <= 1.2);
-    std::printf("  %-46s %s\n", "  (menu art showing, fader under 90%)",
-                fmt("cold %.1f ms, warm %.1f ms (= %.2fx bare)", median(coldShowMs), median(warmShowMs),
-                    median(warmShowMs) / bare).c_str());
     row("frames over 50 ms in the played morning", fmt("%.0f of %.0f (worst %.1f ms)", over50, framesTotal, worst),
         "0", over50 == 0);
     if (!worstWhere.empty()) std::printf("  %-46s %s\n", "  (worst frame)", worstWhere.c_str());
+    std::printf("  %-46s %s\n", "  (the bare window's first drawing)",
+                fmt("%.1f ms: the GL driver compiling its shaders", firstDrawMs).c_str());
     row("rasterisations on the main thread", fmt("%.0f", rasterisedOnMain), "-", true);
     row("peak memory through the morning", fmt("%.1f MiB vs bare %.1f MiB = +%.1f MiB", m.peakMiB, bareMem, m.peakMiB - bareMem),
         "<= bare + 40 MiB", m.peakMiB - bareMem <= 40);

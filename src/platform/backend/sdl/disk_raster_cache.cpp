@@ -13,7 +13,6 @@
 
 #include <unistd.h>
 
-#include "platform/core/log.h"
 
 namespace td {
 
@@ -97,10 +96,17 @@ bool DiskRasterCache::write(const std::string& file, int width, SDL_Surface* ras
     if (!ok) {
         std::filesystem::remove(tmp, ec);
         std::lock_guard lock(mutex_);
-        if (!warned_) log::warn("cannot keep rasters in " + dir_ + ": " + IMG_GetError());
-        warned_ = true;
+        if (!failed_) writeError_ = "cannot keep rasters in " + dir_ + ": " + IMG_GetError();
+        failed_ = true;
     }
     return ok;
+}
+
+std::string DiskRasterCache::takeWriteError() {
+    std::lock_guard lock(mutex_);
+    if (!failed_ || told_) return {};
+    told_ = true;
+    return writeError_;
 }
 
 }  // namespace td

@@ -26,8 +26,11 @@ public:
     // The raster of `file` at `width`, or null when there is none or it is damaged. `aspect` is the
     // drawing's width over height when known: the raster's height must match it.
     SDL_Surface* read(const std::string& file, int width, std::optional<float> aspect);
-    // Stores a copy of the raster; false when it could not be written (logged once).
+    // Stores a copy of the raster; false when it could not be written.
     bool write(const std::string& file, int width, SDL_Surface* raster);
+    // Why writing failed, once: "" when it never did or was already told. Workers write, so the
+    // main thread asks and logs it.
+    std::string takeWriteError();
     // Where the raster of `file` at `width` lives; "" when the file cannot be read.
     std::string entryPath(const std::string& file, int width);
 
@@ -37,7 +40,8 @@ private:
     std::string dir_;
     std::mutex mutex_;
     std::map<std::string, uint64_t> hashes_;
-    bool warned_ = false;
+    bool failed_ = false, told_ = false;
+    std::string writeError_;
 };
 
 }  // namespace td

@@ -243,6 +243,7 @@ void TextureCache::finishPrepared() {
 }
 
 void TextureCache::endFrame(bool covered) {
+    if (std::string why = disk_->takeWriteError(); !why.empty()) log::warn(why);
     if (workers_) {
         for (RasterResult& d : workers_->takeDone()) ready_.push_back(std::move(d));
         auto t0 = std::chrono::steady_clock::now();
