@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
 
     // What the GL driver alone takes for its first drawing (shader compilation in software GL).
     std::string drawFile = (work / "bare_draw.json").string();
-    run({bareProgram, (work / "bare_stats.jsonl").string(), drawFile}, env, (work / "bare_stats.jsonl").string(), log);
+    Run drawn = run({bareProgram, (work / "bare_stats.jsonl").string(), drawFile}, env, (work / "bare_stats.jsonl").string(), log);
     Json bareDraw = Json::parse(slurp(drawFile), nullptr, false);
     double firstDrawMs = !bareDraw.is_discarded() ? bareDraw.value("first_draw_ms", 0.0) : 0.0;
 
@@ -235,6 +235,8 @@ int main(int argc, char** argv) {
     row("rasterisations on the main thread", fmt("%.0f", rasterisedOnMain), "-", true);
     row("peak memory through the morning", fmt("%.1f MiB vs bare %.1f MiB = +%.1f MiB", m.peakMiB, bareMem, m.peakMiB - bareMem),
         "<= bare + 40 MiB", m.peakMiB - bareMem <= 40);
+    std::printf("  %-46s %s\n", "  (the bare window after one textured drawing)",
+                fmt("%.1f MiB: the GL driver's shader compiler paged in", drawn.peakMiB).c_str());
     if (m.exitCode != 0) std::printf("  the morning script failed (exit %d): see %s\n", m.exitCode, log.c_str());
     std::printf("\n  %-28s %8s %8s %8s %8s %8s %11s  %s\n", "scene (frame = logic+draw)", "first", "start", "p50", "p99",
                 "max", "first rast.", "goals: first < 100 ms, p99 < 8.3 ms");

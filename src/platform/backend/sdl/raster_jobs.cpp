@@ -8,11 +8,6 @@
 
 #include "platform/backend/sdl/disk_raster_cache.h"
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace td {
 
@@ -157,10 +152,6 @@ void RasterWorkers::writeBack(const RasterKey& key, SDL_Surface* surface) {
 }
 
 void RasterWorkers::run() {
-#ifdef __linux__
-    // Making ahead is background work: the frame and the GL driver's own threads go first.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-#endif
     for (;;) {
         Job job;
         {

@@ -14,6 +14,15 @@ namespace td {
 
 namespace {
 constexpr uint64_t kKeepFrames = 120;  // a counter that changes every frame must not pile up
+// Nor may its labels fill the memory meanwhile: past this, unused labels go oldest first.
+constexpr size_t kUnusedBudgetBytes = 2u << 20;
+
+size_t bytesOf(const TextCache::Label& l) {
+    size_t fill = static_cast<size_t>(l.width) * static_cast<size_t>(l.height) * 4;
+    size_t pad = static_cast<size_t>(2 * l.outlinePixels);
+    size_t outline = l.outline ? (static_cast<size_t>(l.width) + pad) * (static_cast<size_t>(l.height) + pad) * 4 : 0;
+    return fill + outline;
+}
 
 void destroyLabel(TextCache::Label& l) {
     if (l.fill) SDL_DestroyTexture(l.fill);
@@ -113,13 +122,28 @@ const TextCache::Label* TextCache::get(const TextRun& run) {
 
 void TextCache::endFrame() {
     ++frame_;
+    std::vector<std::pair<uint64_t, Key>> unused;  // (last drawn, label) of those not drawn last frame
+    size_t unusedBytes = 0;
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             destroyLabel(it->second.label);
             it = labels_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (it->second.lastUsed + 1 < frame_) {
+            unused.emplace_back(it->second.lastUsed, it->first);
+            unusedBytes += bytesOf(it->second.label);
+        }
+        ++it;
+    }
+    if (unusedBytes <= kUnusedBudgetBytes) return;
+    std::sort(unused.begin(), unused.end());
+    for (auto& [when, key] : unused) {
+        if (unusedBytes <= kUnusedBudgetBytes) break;
+        auto it = labels_.find(key);
+        unusedBytes -= bytesOf(it->second.label);
+        destroyLabel(it->second.label);
+        labels_.erase(it);
     }
 }
 
