@@ -47,7 +47,7 @@ void BM_TickBusyScene(benchmark::State& state) {
     Engine engine;
     fill(engine, static_cast<int>(state.range(0)));
     Scene& s = *engine.scenes.current();
-    for (int i = 0; i < s.root().childCount(); i += 8) engine.routines.start(blink(s.root().child(i)), s.root().child(i)->ref());
+    for (int i = 0; i < s.root().childCount(); i += 8) s.routines().start(blink(s.root().child(i)), s.root().child(i)->ref());
     for (auto _ : state) engine.tick();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -65,6 +65,37 @@ void BM_MakeAndDropCopies(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MakeAndDropCopies);
+
+// A physics step with a pile of candies (circles) and crates settling in a walled tray.
+void BM_PhysicsPile(benchmark::State& state) {
+    Engine engine;
+    engine.scenes.setScene(std::make_unique<Scene>("pile"));
+    Object& root = engine.scenes.current()->root();
+    auto wall = [&](Vec2 at, Vec2 size) {
+        Object* o = root.createChild("wall");
+        o->localPosition = {at.x, at.y, 0};
+        o->collider = std::make_unique<Collider>();
+        o->collider->size = size;
+    };
+    wall({0, -5}, {12, 1});
+    wall({-6, 0}, {1, 10});
+    wall({6, 0}, {1, 10});
+    for (int i = 0; i < state.range(0); ++i) {
+        Object* o = root.createChild("piece");
+        o->localPosition = {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) * 0.6f - 3, 0};
+        o->collider = std::make_unique<Collider>();
+        o->collider->size = {0.4f, 0.4f};
+        if (i % 2 == 0) {
+            o->collider->shape = Collider::Shape::Circle;
+            o->collider->radius = 0.25f;
+        }
+        o->body = std::make_unique<Body>();
+    }
+    for (int i = 0; i < 120; ++i) engine.tick();  // mostly at rest, touching, as a pile is
+    for (auto _ : state) engine.tick();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PhysicsPile)->Arg(100);
 
 }  // namespace
 }  // namespace td

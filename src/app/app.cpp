@@ -26,7 +26,6 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() {
     // Scenes (and their sounds) go before the backend that plays them.
     if (engine_) {
-        engine_->routines.clear();
         engine_->scenes.reset();
         engine_->audio.setBackend(nullptr);
     }
@@ -66,6 +65,8 @@ bool App::init(std::string& error) {
             return scene;
         },
         [this](const std::string& name) { return loader_->has(name); });
+    // A scene that sped the game up or paused it (children walking, a pop-up) never hands that on.
+    engine_->scenes.onSceneChanged = [e = engine_.get()](Scene&) { e->time.timeScale = 1; };
 
     engine_->settings.open(options_.dataDir.empty() ? Settings::defaultDir() : options_.dataDir);
     engine_->device.launchBrowser = !options_.headless;

@@ -1,6 +1,7 @@
 #include "app/automation.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -46,22 +47,25 @@ bool sameValue(const std::string& actual, const std::string& expected) {
     return false;
 }
 
+bool fail(std::string& error, const std::string& why) {
+    error = why;
+    return false;
+}
+
 }  // namespace
+
+// --- scripts ------------------------------------------------------------------------------------
 
 bool Automation::runFile(const std::string& path, std::string& error) {
     std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the script " + path;
-        return false;
-    }
+    if (!in) return fail(error, "cannot read the script " + path);
     std::stringstream text;
     text << in.rdbuf();
     return runText(text.str(), path, error);
 }
 
 bool Automation::runText(const std::string& text, const std::string& source, std::string& error) {
-    playedMark_ = 0;
-    app_.engine().audio.clearPlayed();
+    forgetPlayed();
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -72,162 +76,223 @@ bool Automation::runText(const std::string& text, const std::string& source, std
         line = trim(line);
         if (line.empty()) continue;
         std::string why;
-        if (!runLine(line, why)) {
-            error = source + ":" + std::to_string(number) + ": " + line + ": " + why;
-            return false;
-        }
+        if (!runLine(line, why)) return fail(error, source + ":" + std::to_string(number) + ": " + line + ": " + why);
     }
     return true;
 }
 
-Object* Automation::findObject(const std::string& path) const {
-    Engine& e = const_cast<App&>(app_).engine();
-    if (Scene* s = e.scenes.current())
-        if (Object* o = s->find(path)) return o;
-    return e.scenes.kept().find(path);
-}
-
 bool Automation::runLine(const std::string& line, std::string& error) {
-    Engine& e = app_.engine();
     auto [cmd, rest] = split(line);
-    auto toScreen = [&](float x, float y) { return worldToScreen(e, {x, y}); };
     float v[5];
 
     if (cmd == "wait") {
-        if (!numbers(rest, 1, v) || v[0] < 0) return error = "wait needs SECONDS", false;
-        for (int i = 0, n = ticksFor(v[0]); i < n; ++i) app_.tick();
+        if (!numbers(rest, 1, v) || v[0] < 0) return fail(error, "wait needs SECONDS");
+        wait(v[0]);
         return true;
     }
-    if (cmd == "down" || cmd == "move") {
-        if (!numbers(rest, 2, v)) return error = cmd + " needs X Y", false;
-        if (cmd == "down") e.input.pushDown(toScreen(v[0], v[1]));
-        else e.input.pushMove(toScreen(v[0], v[1]));
-        app_.tick();
+    if (cmd == "down" || cmd == "move" || cmd == "tap") {
+        if (!numbers(rest, 2, v)) return fail(error, cmd + " needs X Y");
+        if (cmd == "down") down({v[0], v[1]});
+        else if (cmd == "move") move({v[0], v[1]});
+        else tap({v[0], v[1]});
         return true;
     }
     if (cmd == "up") {
-        if (!rest.empty()) return error = "up takes nothing", false;
-        e.input.pushUp(e.input.touchPosition());
-        app_.tick();
-        return true;
-    }
-    if (cmd == "tap") {
-        if (!numbers(rest, 2, v)) return error = "tap needs X Y", false;
-        Vec2 p = toScreen(v[0], v[1]);
-        e.input.pushDown(p);
-        app_.tick();
-        e.input.pushUp(p);
-        app_.tick();
+        if (!rest.empty()) return fail(error, "up takes nothing");
+        up();
         return true;
     }
     if (cmd == "drag") {
-        if (!numbers(rest, 5, v) || v[4] < 0) return error = "drag needs X1 Y1 X2 Y2 SECONDS", false;
-        Vec2 a{v[0], v[1]}, b{v[2], v[3]};
-        e.input.pushDown(toScreen(a.x, a.y));
-        app_.tick();
-        int n = std::max(1, ticksFor(v[4]));
-        for (int i = 1; i <= n; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(n);
-            e.input.pushMove(toScreen(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t));
-            app_.tick();
-        }
-        e.input.pushUp(toScreen(b.x, b.y));
-        app_.tick();
+        if (!numbers(rest, 5, v) || v[4] < 0) return fail(error, "drag needs X1 Y1 X2 Y2 SECONDS");
+        drag({v[0], v[1]}, {v[2], v[3]}, v[4]);
         return true;
     }
-    if (cmd == "press") {
-        Object* o = findObject(rest);
-        if (!o) return error = "no object \"" + rest + "\" in the scene", false;
-        if (!o->activeInHierarchy()) return error = "\"" + rest + "\" is not active", false;
-        if (!o->button) return error = "\"" + rest + "\" is not a button", false;
-        Rect r;
-        if (!widgetScreenRect(e, *o, r)) return error = "\"" + rest + "\" is not on a canvas", false;
-        Vec2 c = r.center();
-        e.input.pushDown(c);
-        app_.tick();
-        e.input.pushUp(c);
-        app_.tick();
-        return true;
-    }
+    if (cmd == "press") return press(rest, error);
     if (cmd == "key") {
-        // "key back" presses and releases; "key back down" holds the key until "key back up".
-        if (rest == "back") e.input.pushBack();
-        else if (rest == "back down") e.input.pushBackDown();
-        else if (rest == "back up") e.input.pushBackUp();
-        else return error = "only \"key back\", \"key back down\" and \"key back up\" are known", false;
-        app_.tick();
+        if (rest == "back") back();
+        else if (rest == "back down") backDown();
+        else if (rest == "back up") backUp();
+        else return fail(error, "only \"key back\", \"key back down\" and \"key back up\" are known");
         return true;
     }
-    if (cmd == "load") {
-        if (rest.empty()) return error = "load needs a scene name", false;
-        if (!e.scenes.load(rest)) return error = "no scene \"" + rest + "\"", false;
-        if (!e.scenes.applyPending()) return error = "scene \"" + rest + "\" did not load", false;
-        return true;
-    }
-    if (cmd == "screenshot") {
-        if (rest.empty()) return error = "screenshot needs a file", false;
-        if (!app_.screenshot(rest)) return error = "could not write " + rest, false;
-        return true;
-    }
-    if (cmd == "dump") {
-        if (rest.empty()) return error = "dump needs a file", false;
-        if (!app_.writeState(rest)) return error = "could not write " + rest, false;
-        return true;
-    }
+    if (cmd == "load") return load(rest, error);
+    if (cmd == "screenshot") return screenshot(rest, error);
+    if (cmd == "dump") return dump(rest, error);
     if (cmd == "set") {
         auto [kind, kv] = split(rest);
         auto [key, value] = split(kv);
-        if (key.empty() || value.empty()) return error = "set needs static|setting KEY VALUE", false;
-        if (kind == "static") {
-            if (!Statics::has(key)) return error = "no static \"" + key + "\"", false;
-            if (!Statics::set(key, value)) return error = "\"" + value + "\" does not fit " + key, false;
-            return true;
-        }
+        if (key.empty() || value.empty()) return fail(error, "set needs static|setting KEY VALUE");
+        if (kind == "static") return setStatic(key, value, error);
         if (kind == "setting") {
             char* end = nullptr;
             long n = std::strtol(value.c_str(), &end, 10);
-            if (*end) return error = "settings hold whole numbers", false;
-            e.settings.setInt(key, static_cast<int>(n));
+            if (*end) return fail(error, "settings hold whole numbers");
+            setSetting(key, static_cast<int>(n));
             return true;
         }
-        return error = "set static or set setting", false;
+        return fail(error, "set static or set setting");
     }
     if (cmd == "expect") {
         auto [kind, arg] = split(rest);
-        if (kind == "scene") {
-            if (e.scenes.currentName() != arg)
-                return error = "the running scene is \"" + e.scenes.currentName() + "\"", false;
-            return true;
-        }
-        if (kind == "active" || kind == "inactive") {
-            Object* o = findObject(arg);
-            if (!o) return error = "no object \"" + arg + "\"", false;
-            bool want = kind == "active";
-            if (o->activeInHierarchy() != want)
-                return error = "\"" + arg + "\" is " + (want ? "inactive" : "active"), false;
-            return true;
-        }
-        if (kind == "static") {
+        if (kind == "scene") return expectScene(arg, error);
+        if (kind == "active" || kind == "inactive") return expectActive(arg, kind == "active", error);
+        if (kind == "static" || kind == "setting") {
             auto [key, value] = split(arg);
-            std::string actual;
-            if (!Statics::get(key, actual)) return error = "no static \"" + key + "\"", false;
-            if (!sameValue(actual, value)) return error = key + " is " + actual, false;
-            return true;
+            return kind == "static" ? expectStatic(key, value, error) : expectSetting(key, value, error);
         }
-        if (kind == "setting") {
-            auto [key, value] = split(arg);
-            std::string actual = std::to_string(e.settings.getInt(key));
-            if (!sameValue(actual, value)) return error = "setting " + key + " is " + actual, false;
-            return true;
-        }
-        if (kind == "played") {
-            for (auto& p : e.audio.played())
-                if (p.clip == arg) return true;
-            return error = "\"" + arg + "\" was not played", false;
-        }
-        return error = "unknown expectation \"" + kind + "\"", false;
+        if (kind == "played") return expectPlayed(arg, error);
+        return fail(error, "unknown expectation \"" + kind + "\"");
     }
-    return error = "unknown command \"" + cmd + "\"", false;
+    return fail(error, "unknown command \"" + cmd + "\"");
+}
+
+// --- the commands -------------------------------------------------------------------------------
+
+void Automation::wait(float seconds) {
+    for (int i = 0, n = ticksFor(seconds); i < n; ++i) app_.tick();
+}
+
+void Automation::down(Vec2 world) {
+    app_.engine().input.pushDown(worldToScreen(app_.engine(), world));
+    app_.tick();
+}
+
+void Automation::move(Vec2 world) {
+    app_.engine().input.pushMove(worldToScreen(app_.engine(), world));
+    app_.tick();
+}
+
+void Automation::up() {
+    Input& input = app_.engine().input;
+    input.pushUp(input.touchPosition());
+    app_.tick();
+}
+
+void Automation::tap(Vec2 world) {
+    Vec2 p = worldToScreen(app_.engine(), world);
+    app_.engine().input.pushDown(p);
+    app_.tick();
+    app_.engine().input.pushUp(p);
+    app_.tick();
+}
+
+void Automation::drag(Vec2 from, Vec2 to, float seconds) {
+    down(from);
+    int n = std::max(1, ticksFor(seconds));
+    for (int i = 1; i <= n; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(n);
+        move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    app_.engine().input.pushUp(worldToScreen(app_.engine(), to));
+    app_.tick();
+}
+
+void Automation::back() {
+    app_.engine().input.pushBack();
+    app_.tick();
+}
+
+void Automation::backDown() {
+    app_.engine().input.pushBackDown();
+    app_.tick();
+}
+
+void Automation::backUp() {
+    app_.engine().input.pushBackUp();
+    app_.tick();
+}
+
+bool Automation::press(const std::string& path, std::string& error) {
+    Object* o = find(path);
+    if (!o) return fail(error, "no object \"" + path + "\" in the scene");
+    if (!o->activeInHierarchy()) return fail(error, "\"" + path + "\" is not active");
+    if (!o->button) return fail(error, "\"" + path + "\" is not a button");
+    Engine& e = app_.engine();
+    Rect r;
+    if (!widgetScreenRect(e, *o, r)) return fail(error, "\"" + path + "\" is not on a canvas");
+    Vec2 c = r.center();
+    e.input.pushDown(c);
+    app_.tick();
+    e.input.pushUp(c);
+    app_.tick();
+    return true;
+}
+
+bool Automation::load(const std::string& scene, std::string& error) {
+    Engine& e = app_.engine();
+    if (scene.empty()) return fail(error, "load needs a scene name");
+    if (!e.scenes.load(scene)) return fail(error, "no scene \"" + scene + "\"");
+    if (!e.scenes.applyPending()) return fail(error, "scene \"" + scene + "\" did not load");
+    return true;
+}
+
+bool Automation::screenshot(const std::string& file, std::string& error) {
+    if (file.empty()) return fail(error, "screenshot needs a file");
+    if (!app_.screenshot(file)) return fail(error, "could not write " + file);
+    return true;
+}
+
+bool Automation::dump(const std::string& file, std::string& error) {
+    if (file.empty()) return fail(error, "dump needs a file");
+    if (!app_.writeState(file)) return fail(error, "could not write " + file);
+    return true;
+}
+
+bool Automation::setStatic(const std::string& key, const std::string& value, std::string& error) {
+    if (!Statics::has(key)) return fail(error, "no static \"" + key + "\"");
+    if (!Statics::set(key, value)) return fail(error, "\"" + value + "\" does not fit " + key);
+    return true;
+}
+
+void Automation::setSetting(const std::string& key, int value) { app_.engine().settings.setInt(key, value); }
+
+// --- expectations -------------------------------------------------------------------------------
+
+bool Automation::expectScene(const std::string& name, std::string& error) const {
+    const std::string& running = app_.engine().scenes.currentName();
+    if (running != name) return fail(error, "the running scene is \"" + running + "\"");
+    return true;
+}
+
+bool Automation::expectActive(const std::string& path, bool active, std::string& error) const {
+    Object* o = find(path);
+    if (!o) return fail(error, "no object \"" + path + "\"");
+    if (o->activeInHierarchy() != active)
+        return fail(error, "\"" + path + "\" is " + (active ? "inactive" : "active"));
+    return true;
+}
+
+bool Automation::expectStatic(const std::string& key, const std::string& value, std::string& error) const {
+    std::string actual;
+    if (!Statics::get(key, actual)) return fail(error, "no static \"" + key + "\"");
+    if (!sameValue(actual, value)) return fail(error, key + " is " + actual);
+    return true;
+}
+
+bool Automation::expectSetting(const std::string& key, const std::string& value, std::string& error) const {
+    std::string actual = std::to_string(app_.engine().settings.getInt(key));
+    if (!sameValue(actual, value)) return fail(error, "setting " + key + " is " + actual);
+    return true;
+}
+
+bool Automation::expectPlayed(const std::string& clip, std::string& error) const {
+    if (played(clip) == 0) return fail(error, "\"" + clip + "\" was not played");
+    return true;
+}
+
+int Automation::played(const std::string& clip) const {
+    int n = 0;
+    for (auto& p : app_.engine().audio.played()) n += p.clip == clip;
+    return n;
+}
+
+void Automation::forgetPlayed() { app_.engine().audio.clearPlayed(); }
+
+Object* Automation::find(const std::string& path) const {
+    Engine& e = app_.engine();
+    if (Scene* s = e.scenes.current())
+        if (Object* o = s->find(path)) return o;
+    return e.scenes.kept().find(path);
 }
 
 }  // namespace td

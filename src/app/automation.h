@@ -1,11 +1,13 @@
-// The automation script language: one command per line, '#' starts a comment.
+// The automation: a script language that drives the game headless, and the same commands as C++
+// calls, so the .tds runner and the game tests share one implementation. A script holds one
+// command per line; '#' starts a comment.
 //
 //   wait SECONDS                  game ticks, 60 per second
 //   down X Y | move X Y | up      primary touch at a world point of the scene's camera
 //   tap X Y                       down, one tick, up
 //   drag X1 Y1 X2 Y2 SECONDS      down, a move every tick along the line, up
 //   press PATH                    click the UI button at that object path
-//   key back
+//   key back                      also: key back down | key back up (held, let go)
 //   expect scene NAME | expect active PATH | expect inactive PATH
 //   expect static Class.field VALUE | expect setting KEY VALUE | expect played CLIP
 //   set static Class.field VALUE | set setting KEY VALUE
@@ -16,6 +18,8 @@
 #pragma once
 #include <string>
 
+#include "platform/core/math.h"
+
 namespace td {
 
 class App;
@@ -24,15 +28,49 @@ class Object;
 class Automation {
 public:
     explicit Automation(App& app) : app_(app) {}
+
+    // --- scripts ------------------------------------------------------------------------------
     bool runFile(const std::string& path, std::string& error);
-    // `source` names the script in messages.
+    // Counts played clips afresh, then runs every line. `source` names the script in messages.
     bool runText(const std::string& text, const std::string& source, std::string& error);
+    // One line of the language, without its comment.
+    bool runLine(const std::string& line, std::string& error);
+
+    // --- the commands -------------------------------------------------------------------------
+    // Points are world units of the running scene's camera. Each touch command ends with a tick.
+    void wait(float seconds);
+    void down(Vec2 world);
+    void move(Vec2 world);
+    void up();
+    void tap(Vec2 world);
+    void drag(Vec2 from, Vec2 to, float seconds);
+    void back();      // pressed and released
+    void backDown();  // held until backUp()
+    void backUp();
+    // These fail with the reason in `error` when they cannot run.
+    bool press(const std::string& path, std::string& error);
+    bool load(const std::string& scene, std::string& error);
+    bool screenshot(const std::string& file, std::string& error);
+    bool dump(const std::string& file, std::string& error);
+    bool setStatic(const std::string& key, const std::string& value, std::string& error);
+    void setSetting(const std::string& key, int value);
+
+    // --- expectations: false with what was found instead ----------------------------------------
+    bool expectScene(const std::string& name, std::string& error) const;
+    bool expectActive(const std::string& path, bool active, std::string& error) const;
+    // Numbers compare to within 1e-4, so "0.5" matches a float static holding 0.5.
+    bool expectStatic(const std::string& key, const std::string& value, std::string& error) const;
+    bool expectSetting(const std::string& key, const std::string& value, std::string& error) const;
+    bool expectPlayed(const std::string& clip, std::string& error) const;
+
+    // Times `clip` was played since the script began (or since forgetPlayed()).
+    int played(const std::string& clip) const;
+    void forgetPlayed();
+    // The object at `path` in the running scene, else among the kept objects; null when neither has it.
+    Object* find(const std::string& path) const;
 
 private:
-    bool runLine(const std::string& line, std::string& error);
-    Object* findObject(const std::string& path) const;
     App& app_;
-    size_t playedMark_ = 0;
 };
 
 }  // namespace td

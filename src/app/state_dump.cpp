@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/script.h"
 #include "platform/scene/statics.h"
 
@@ -88,6 +89,11 @@ void dumpObject(const Object& o, const std::string& prefix, json& objects, json&
         Rect b;
         o.colliderBounds(b);
         j["collider"] = {{"enabled", o.collider->enabled}, {"trigger", o.collider->isTrigger}, {"bounds", rect(b)}};
+    }
+    if (o.joint) {
+        static const char* kinds[] = {"revolute", "prismatic", "distance"};
+        j["joint"] = {{"type", kinds[static_cast<int>(o.joint->type)]}, {"connected", objPath(o.joint->connected)}};
+        if (o.joint->type == Joint::Type::Revolute) j["joint"]["angle"] = physics::jointAngle(o);
     }
     if (o.image)
         j["image"] = {{"sprite", o.image->sprite}, {"color", color(o.image->color)}, {"fillAmount", o.image->fillAmount},

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "characters/chosen.h"
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -10,22 +11,15 @@
 #include "services/background_music.h"
 #include "services/loading_scene.h"
 #include "services/screen_fader.h"
-#include "services/sound_manager.h"
+#include "services/sound.h"
 
 namespace td {
 
-
 namespace {
-constexpr int kIntroLine = 4;
+constexpr size_t kIntroLine = 4;
 constexpr int kWakeUpScene = 3;  // "3.1.BedRoomSleepingScene"
 constexpr float kButtonsWakeAfter = 2.0f;
 constexpr float kWaveBeforeLeaving = 1.2f;
-
-void playEffect(const std::vector<AudioClip>& clips, int i) {
-    SoundManager* sm = SoundManager::instance();
-    if (!sm || i < 0 || i >= static_cast<int>(clips.size())) return;
-    sm->PlayEffect(clips[static_cast<size_t>(i)]);
-}
 
 void setMusicVolume(float volume) {
     Object* music = BackgroundMusic::BgMusic.get();
@@ -51,9 +45,11 @@ void CharacterSelectionScene::bind(Fields& f) {
 }
 
 void CharacterSelectionScene::start() {
+    // A new child means a new day: every flag that steered the last one starts afresh.
+    Statics::resetDay();
     // The menu's tune falls silent while the intro speaks; without a menu there is nothing to hush.
     setMusicVolume(0);
-    playEffect(sounds_lines, kIntroLine);
+    if (kIntroLine < sounds_lines.size()) sound::say(sounds_lines[kIntroLine]);
     invoke("DelayBool", kButtonsWakeAfter);
 }
 
@@ -70,11 +66,11 @@ void CharacterSelectionScene::SelectCharacterAt(int x) {
     }
     selectedCharacterNumber = x;
     engine().settings.setInt("selectedCharacterNumber", x);
-    playEffect(sounds_lines, x);
+    if (static_cast<size_t>(x) < sounds_lines.size()) sound::say(sounds_lines[static_cast<size_t>(x)]);
 
     for (const ObjRef& c : arrayOfCharacter)
         if (Object* o = c.get()) o->setActive(false);
-    if (Object* chosen = arrayOfCharacter[static_cast<size_t>(x)].get()) chosen->setActive(true);
+    showChosenChild(arrayOfCharacter);
 
     // One choice only: the buttons stay asleep until the scene is left.
     setInteractable(arrayOfButtons, false);
@@ -82,21 +78,16 @@ void CharacterSelectionScene::SelectCharacterAt(int x) {
         if (Object* o = ps.get(); o && o->particles) particles::play(*o);
 
     ResetBgMusic();
-    startRoutine(goToWakeUp());
+    after(kWaveBeforeLeaving, [] {
+        if (ScreenFader* fader = ScreenFader::instance()) fader->FadingDirection = 1;
+        LoadingScene::LoadScene(kWakeUpScene);
+    });
 }
 
 void CharacterSelectionScene::ResetBgMusic() {
-    if (selectedCharacterNumber >= 0 && selectedCharacterNumber < static_cast<int>(arrayOfCharacter.size()))
-        if (Object* o = arrayOfCharacter[static_cast<size_t>(selectedCharacterNumber)].get(); o && o->animator)
-            o->animator->play("CharacterFront_Waving");
+    if (Object* o = chosenChild(arrayOfCharacter); o && o->animator) o->animator->play("CharacterFront_Waving");
     // Stays this quiet for the rest of the day unless the menu starts its tune again.
     setMusicVolume(kMusicVolumeAfterChoice);
-}
-
-Routine CharacterSelectionScene::goToWakeUp() {
-    co_await wait(kWaveBeforeLeaving);
-    if (ScreenFader* fader = ScreenFader::instance()) fader->FadingDirection = 1;
-    LoadingScene::LoadScene(kWakeUpScene);
 }
 
 }  // namespace td

@@ -31,9 +31,6 @@ public:
     bool bool_Sound = false;               // set once the buttons are awake
 
     static constexpr float kMusicVolumeAfterChoice = 0.25f;
-
-private:
-    Routine goToWakeUp();
 };
 
 }  // namespace td

@@ -182,8 +182,8 @@ void DragDropScene::pickUp(Object& item) {
     raised_.push_back(r);
     if (Object* sh = shadowOf(item)) sh->setActive(false);
     if (how && how->hasHint()) showHint(how->hint);
-    else hideHint();
-    drag_.offset = item.position() - fingerWorld();
+    else if (!how || !how->keepHint) hideHint();
+    drag_.offset = how && !how->keepOffset ? Vec3{} : item.position() - fingerWorld();
     onPickedUp(item);
 }
 
@@ -235,6 +235,11 @@ void DragDropScene::release() {
 }
 
 void DragDropScene::finish() { finished_ = busy(); }
+
+Sequence DragDropScene::lockDuring(Sequence s) {
+    lock_.holdDuring(s);
+    return s;
+}
 
 void DragDropScene::revealNextButton() {
     if (Object* b = nextButton.get()) b->setActive(true);

@@ -9,16 +9,23 @@
 // sequence given to lockDuring(), a routine that keeps `auto t = busy();`, finish(). Tokens go
 // with their holders, so a sequence that ends, is killed or loses its object unlocks the scene.
 //
+//   void onDroppedOn(Object& item, Object& bowl) override {
+//       lockDuring(sequence().then(tween::jump(item, bowl.position(), 1, 1, 1.0f))
+//                            .call(item, [this, &item] { lower(item); hitEffect(item); nextIngredient(); }));
+// A call bound to the item is skipped if the item is gone, so its reference is safe there.
+//   }
+//
 // A touch that goes down on the UI (a button, a pop-up) never reaches the world behind it, nor do
 // its moves and its lift.
 #pragma once
 #include <vector>
 
-#include "interaction/busy_lock.h"
 #include "interaction/drop_tests.h"
 #include "interaction/parts.h"
 #include "platform/core/math.h"
+#include "platform/routine/busy.h"
 #include "platform/scene/script.h"
+#include "platform/tween/sequence.h"
 
 namespace td {
 
@@ -48,7 +55,9 @@ public:
     void touch() final;
 
     // --- what scene scripts call -------------------------------------------------------------
-    BusyToken busy() { return lock_.hold(); }
+    [[nodiscard]] Busy::Token busy() { return lock_.hold(); }
+    // The sequence holds the lock until it ends, is killed or loses its owner. Returns it.
+    Sequence lockDuring(Sequence s);
     // Takes no touch for good: the scene is done and only its buttons answer.
     void finish();
     void revealNextButton();
@@ -118,10 +127,10 @@ private:
         ObjRef canvas;
     };
     DragState drag_;
-    BusyLock lock_;
+    Busy lock_;
     std::vector<Raised> raised_;
-    BusyToken holding_;   // held from pick-up to let-go
-    BusyToken finished_;
+    Busy::Token holding_;  // held from pick-up to let-go
+    Busy::Token finished_;
     bool touchIgnored_ = false;  // the touch went down on the UI: its moves and lift stay there too
 
 public:

@@ -26,14 +26,13 @@ bool DragPractice::offers(Object& part) {
 
 void DragPractice::onDroppedOn(Object& item, Object& target) {
     appleInBasket = true;
-    ObjRef a = &item;
-    tween::jump(item, target.position() + Vec3{0, 0.35f, 0}, 1, 1, 1.0f).onComplete([this, a, t = busy()] {
-        if (Object* o = a.get()) {
-            lower(*o);
-            hitEffect(*o);
-        }
-        nextTask();
-    });
+    lockDuring(sequence()
+                   .then(tween::jump(item, target.position() + Vec3{0, 0.35f, 0}, 1, 1, 1.0f))
+                   .call(item, [this, &item] {
+                       lower(item);
+                       hitEffect(item);
+                       nextTask();
+                   }));
 }
 
 // Rubbing: the bar fills and the star brightens as the progress grows.
@@ -50,10 +49,10 @@ void DragPractice::onRubbedFull(Object& item, RubArea&) {
     starClean = true;
     handOff();
     lower(item);
-    tween::move(item, drag().previousPosition, 0.5f).onComplete([this, t = busy()] {
+    lockDuring(sequence().then(tween::move(item, drag().previousPosition, 0.5f)).call([this] {
         fireworkEffect();
         nextTask();
-    });
+    }));
 }
 
 void DragPractice::onReleased(Object&) {

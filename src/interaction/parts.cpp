@@ -33,6 +33,8 @@ void Draggable::bind(Fields& f) {
     f.field("pauseTweens", pauseTweens).optional();
     f.field("raiseCanvas", raiseCanvas).optional();
     f.field("hint", hint).optional();
+    f.field("keepHint", keepHint).optional();
+    f.field("offset", keepOffset).optional();
 }
 
 void Draggable::awake() { parseBounds(hit, hitBounds); }

@@ -1,5 +1,5 @@
 // The interaction parts a scene file puts on its objects. They hold only their settings (and a
-// rub area its progress); the scene's LegacyDragDropScene finds them under the finger, runs the cycle
+// rub area its progress); the scene's DragDropScene finds them under the finger, runs the cycle
 // and tells the scene script what happened. A part answers while its object is active and the
 // part is enabled, and while the scene script's offers() agrees.
 //
@@ -35,6 +35,8 @@ public:
     bool pauseTweens = true;     // an idle pulse freezes while held and restarts on the way home
     bool raiseCanvas = false;    // the first UI canvas under the item rises with its sprites
     HintPath hint;               // where the hand points while the item is held; none: it hides
+    bool keepHint = false;       // the hand is left as it is (a lever pulled while it points elsewhere)
+    bool keepOffset = true;      // false: the pivot goes to the finger itself (a lever's knob)
 
     Bounds hitBounds = Bounds::Sprite;
     bool hasHint() const { return !(hint.from == hint.to); }

@@ -10,13 +10,9 @@ namespace {
 Engine* gEngine = nullptr;
 }
 
-Engine::Engine() {
-    gEngine = this;
-    scenes.onSceneChanged = [this](Scene&) { routines.stopUnowned(); };
-}
+Engine::Engine() { gEngine = this; }
 
 Engine::~Engine() {
-    routines.clear();
     scenes.reset();
     if (gEngine == this) gEngine = nullptr;
 }
@@ -48,10 +44,15 @@ void Engine::tick(float step) {
         if (s) forScripts(*s, [](Script& sc) { sc.touch(); });
     for (Scene* s : all)
         if (s) forScripts(*s, [](Script& sc) { sc.update(); });
+    for (Scene* s : all)
+        if (s) forScripts(*s, [](Script& sc) { sc.fixedUpdate(); });
     if (cur) cur->physics().step(cur->root(), time.deltaTime);
     for (Scene* s : all)
+        if (s) forScripts(*s, [](Script& sc) { sc.afterPhysics(); });
+    for (Scene* s : all)
         if (s) s->tweens().update(time.deltaTime, time.unscaledDeltaTime);
-    routines.update(time.deltaTime, time.unscaledDeltaTime);
+    for (Scene* s : all)
+        if (s) s->routines().update(time.deltaTime, time.unscaledDeltaTime);
     for (Scene* s : all) {
         if (!s) continue;
         updateAnimators(s->root(), time.deltaTime);

@@ -32,8 +32,7 @@ struct Engine {
     Time time;
     Random random;
     Input input;
-    RoutineManager routines;
-    SceneManager scenes;
+    SceneManager scenes;  // each scene holds its own tweens and routines
     Services services;
     Settings settings;
     Device device;

@@ -11,13 +11,6 @@ namespace {
 void playHit(const ObjRef& hit) {
     if (Object* o = hit.get(); o && o->particles) particles::play(*o);
 }
-// Covers the screen and waits the fade time in real time, whatever the game speed.
-WaitAwaiter coverScreen() {
-    ScreenFader* fader = ScreenFader::instance();
-    float seconds = fader ? fader->FadingSpeed : 0.8f;
-    if (fader) fader->FadingDirection = 1;
-    return waitRealtime(seconds);
-}
 void registerClick(Script& script, const char* cls, std::function<void()> fn) {
     if (Object* o = script.object(); o && o->button) o->button->addListener(cls, "GoToNextScene", std::move(fn));
 }

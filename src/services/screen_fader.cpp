@@ -28,6 +28,12 @@ void ScreenFader::onDestroy() {
     // Leave the cover as it is: the next scene's fader takes it over from its first frame.
 }
 
+WaitAwaiter coverScreen() {
+    ScreenFader* fader = ScreenFader::instance();
+    if (fader) fader->FadingDirection = 1;
+    return waitRealtime(fader ? fader->FadingSpeed : 0.8f);
+}
+
 void ScreenFader::publish() {
     auto& overlay = engine().overlay;
     overlay.image = FadingTexture.path;

@@ -31,4 +31,10 @@ private:
     void publish();
 };
 
+// The way out of a scene change: covers the screen and waits the fade time in real time, whatever
+// the game speed, so the next scene loads under a full cover.
+//   co_await coverScreen();
+//   engine().scenes.load(name);
+WaitAwaiter coverScreen();
+
 }  // namespace td

@@ -20,6 +20,10 @@ void hit() {
 void cheer() {
     if (SoundManager* sm = service()) sm->PlayCheerUp();
 }
+void cheer(const std::vector<AudioClip>& own) {
+    if (own.empty()) return;
+    effect(own[static_cast<size_t>(engine().random.range(0, static_cast<int>(own.size())))]);
+}
 void letsPlay() {
     if (SoundManager* sm = service()) sm->PlayEffect(sm->LetsPlay);
 }

@@ -3,12 +3,14 @@
 //
 //   sound::click();                    // buttonClick on the effect channel
 //   sound::cheer();                    // one of the cheer-ups, drawn at random
+//   sound::cheer(arrayOfCheerUps);     // one of a scene's own, drawn the same way
 //   sound::effect(flushSound);
 //   sound::loop(brushingSound); ... sound::stopLoop();
 //   auto line = sound::sayAfter(*this, 4.0f, hurryUpLine);   // a prompt, unless...
 //   line.cancel();                                           // ...the child was quicker
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/scene/fields.h"
 
@@ -24,6 +26,7 @@ void effect(const AudioClip& clip);
 void click();
 void hit();
 void cheer();
+void cheer(const std::vector<AudioClip>& own);
 void letsPlay();
 void loop(const AudioClip& clip);
 void stopLoop();

@@ -1,11 +1,12 @@
 // The bath on the game's own scene: the tool tray in its order, lather, rinse and the towel.
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "scenes/morning/bathroom_scene.h"
 #include "scenes/morning/washroom_scene.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -24,19 +25,14 @@ protected:
         bind();
     }
     void bind() {
-        Scene* s = engine().scenes.current();
-        bath = s->find("BathroomScene")->script<BathroomScene>();
+        bath = script<BathroomScene>("BathroomScene");
         ASSERT_NE(bath, nullptr);
-        tray = s->find("TrayRail/Tray");
+        tray = find("TrayRail/Tray");
     }
-    Object* tool(const char* name) { return engine().scenes.current()->find(std::string("TrayRail/Tray/") + name); }
-    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    Object* tool(const char* name) { return find(std::string("TrayRail/Tray/") + name); }
     static float alpha(const ObjRef& o) { return o->sprite->color.a; }
-    int lineCount(const std::string& clip) {
-        int n = 0;
-        for (auto& p : engine().audio.played()) n += p.clip == clip;
-        return n;
-    }
+    // How much one tick of soap adds to a patch (its first rub area), as the scene file sets it.
+    static float step(const ObjRef& area) { return area->script<RubArea>()->step; }
 
     void pour() { run("tap " + at(tool("BubbleBottle")->position()) + "\nwait 5.6"); }
     void latherHead() { run("tap 0.45 2.75\nwait 5.1"); }
@@ -57,17 +53,17 @@ TEST_F(Bath, ToolsAnswerOnlyInTheirTurnAndThePourLocksTouches) {
     EXPECT_TRUE(tween::isTweening(*tool("BubbleBottle"))) << "the current tool pulses";
     // The soap stand, next on the caddy, waits its turn; so does the head, for the shampoo.
     run("tap 0.45 2.75\ntap " + at(tool("SoapStand")->position()));
-    EXPECT_FALSE(bath->stop);
-    EXPECT_FALSE(bath->selectedItem);
+    EXPECT_FALSE(bath->drag().stop);
+    EXPECT_FALSE(bath->drag().selectedItem);
     EXPECT_FALSE(bath->handIndicator->activeSelf());
 
     run("tap " + at(tool("BubbleBottle")->position()) + "\nwait 2");
-    EXPECT_TRUE(bath->stop);
+    EXPECT_TRUE(bath->drag().stop);
     run("tap 0.45 2.75\nwait 3");
     EXPECT_FALSE(bath->handIndicator->activeSelf()) << "touches wait while the shampoo pours";
     run("wait 0.7");
     EXPECT_TRUE(bath->facewashDone);
-    EXPECT_FALSE(bath->stop);
+    EXPECT_FALSE(bath->drag().stop);
     EXPECT_EQ(bath->arrayOfTools.front()->name, "HeadPlace");
     EXPECT_TRUE(bath->hintShowing());
 }
@@ -82,9 +78,9 @@ TEST_F(Bath, TheRubbingHandShowsUntilTheTrayMovesOn) {
     run("wait 2.1");
     EXPECT_FALSE(bath->handIndicator->activeSelf());
     EXPECT_TRUE(bath->headwork);
-    EXPECT_TRUE(bath->stop) << "until the tray has moved";
+    EXPECT_TRUE(bath->drag().stop) << "until the tray has moved";
     run("wait 1");
-    EXPECT_FALSE(bath->stop);
+    EXPECT_FALSE(bath->drag().stop);
     EXPECT_NEAR(tray->localPosition.x, -5, 1e-3);
     EXPECT_EQ(bath->arrayOfTools.front()->name, "SoapStand");
     for (auto& p : bath->arrayOfShampooBubblesTemp) EXPECT_FLOAT_EQ(alpha(p), 1) << p->name;
@@ -97,9 +93,9 @@ TEST_F(Bath, SoapOnTheFeetKeepsItsLatherWhenDroppedAndBringsTheShower) {
     const Vec3 home = soap->position();
     run("down " + at(home) + "\nmove 0.45 -1.45\nwait 1\nup");
     EXPECT_EQ(soap->position(), home);
-    EXPECT_FALSE(bath->stop);
+    EXPECT_FALSE(bath->drag().stop);
     const float kept = alpha(bath->arrayOfShampooBubbles_Foot[0]);
-    EXPECT_NEAR(kept, 61 * BathroomScene::kFootLatherStep, 0.01f);
+    EXPECT_NEAR(kept, 61 * step(bath->arrayOfShampooBubbles_Foot[0]), 0.01f);
     run("wait 0.5");
     EXPECT_FLOAT_EQ(alpha(bath->arrayOfShampooBubbles_Foot[0]), kept);
 
@@ -112,7 +108,7 @@ TEST_F(Bath, SoapOnTheFeetKeepsItsLatherWhenDroppedAndBringsTheShower) {
     EXPECT_NEAR(tray->localPosition.x, -10, 1e-3);
     EXPECT_EQ(bath->arrayOfTools.front()->name, "Shower");
     EXPECT_EQ(bath->arrayOfTools.front()->sprite->color, Color::white());
-    EXPECT_FALSE(bath->stop);
+    EXPECT_FALSE(bath->drag().stop);
 }
 
 TEST_F(Bath, ARinseLetGoMidwayKeepsWhatItDidAndHidesTheHints) {
@@ -122,13 +118,13 @@ TEST_F(Bath, ARinseLetGoMidwayKeepsWhatItDidAndHidesTheHints) {
     showerAt({kHigh});
     EXPECT_TRUE(bath->arrayOfindiTemp[1]->activeSelf());
     run("up\nwait 0.3");
-    Object* top = engine().scenes.current()->find("HeadLather/bubble (0)");
+    Object* top = find("HeadLather/bubble (0)");
     EXPECT_FLOAT_EQ(top->sprite->color.a, 0);
     EXPECT_EQ(bath->arrayOfShampooBubblesTemp.size(), 2u) << "the head lather is rinsed";
     EXPECT_FALSE(bath->arrayOfWaterDropsTemp.empty());
     for (auto& d : bath->arrayOfWaterDropsTemp) EXPECT_FLOAT_EQ(alpha(d), 1);
     for (auto& h : bath->arrayOfindiTemp) EXPECT_FALSE(h->activeSelf());
-    EXPECT_FALSE(bath->stop);
+    EXPECT_FALSE(bath->drag().stop);
 
     run("down " + at(tool("Shower")->position()));
     EXPECT_TRUE(bath->arrayOfindiTemp[0]->activeSelf());
@@ -139,8 +135,7 @@ TEST_F(Bath, ARinseLetGoMidwayKeepsWhatItDidAndHidesTheHints) {
 }
 
 // The voice line plays only when the last thing rinsed is lather, not a drop.
-struct RinseOrder {
-    const char* name;
+struct RinseOrder : testing::NamedCase {
     std::vector<Vec3> spots;
     bool voiced;
 };
@@ -155,20 +150,20 @@ TEST_P(BathRinse, EndsWhenNoLatherAndNoDryPlaceIsLeft) {
     std::string hold;  // one script run: the clips played are counted from its start
     for (Vec3 p : GetParam().spots) hold += "move " + at(p) + "\nwait 0.5\n";
     run(hold);
-    EXPECT_FALSE(bath->selectedItem) << "the shower leaves the finger at once";
+    EXPECT_FALSE(bath->drag().selectedItem) << "the shower leaves the finger at once";
     EXPECT_TRUE(bath->arrayOfShampooBubblesTemp.empty());
     EXPECT_TRUE(bath->arrayOfWaterDrops.empty());
-    EXPECT_EQ(lineCount(line), GetParam().voiced ? 1 : 0);
+    EXPECT_EQ(played(line), GetParam().voiced ? 1 : 0);
     run("up\nwait 1.6");
     EXPECT_TRUE(bath->ShowerDone);
-    EXPECT_FALSE(bath->stop);
+    EXPECT_FALSE(bath->drag().stop);
     EXPECT_EQ(bath->arrayOfTools.front()->name, "Towel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BathRinse,
                          ::testing::Values(RinseOrder{"FeetLatherLast", {kHigh, kMid, kLow}, true},
                                            RinseOrder{"TummyDropsLast", {kHigh, kLow, kMid}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName{});
 
 TEST_F(Bath, TheTowelEndsTheBathThroughTheLoadingScreen) {
     pour();

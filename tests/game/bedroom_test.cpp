@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_manager.h"
-#include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/bedroom_scene.h"
 #include "services/loading_scene.h"
 #include "services/screen_fader.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -44,7 +45,6 @@ protected:
             }
         return shown;
     }
-    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     BedroomScene* bed = nullptr;
 };
@@ -61,7 +61,7 @@ TEST_F(BedroomTest, FirstVisitOnlyTheWashroomButtonReactsAndTheChildWalksOut) {
     EXPECT_FALSE(bed->isBagPackingSelected);
     EXPECT_FALSE(bed->isClothesChangeSelected);
     EXPECT_FALSE(bed->isCabinDoorOpen);
-    EXPECT_EQ(bed->selectedItem.get(), nullptr);
+    EXPECT_EQ(bed->drag().selectedItem.get(), nullptr);
 
     run("press Canvas/goToWashroomButton\nexpect played LetGoToWashroom\nexpect played bedroom_footsteps\nwait 2.1");
     EXPECT_FALSE(front->activeSelf());
@@ -219,7 +219,7 @@ TEST_P(BedroomPants, BottomsWrapAfterSix) {
     EXPECT_LT(Vec3::distance(bed->selectedPent->localPosition, {-1.8f, -0.33f, 0}), 1e-3f) << "swung into place";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShortsAndSkirts, BedroomPants, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(ShortsAndSkirts, BedroomPants, ::testing::Values(1, 2), testing::CaseName{});
 
 }  // namespace
 }  // namespace td

@@ -1,15 +1,15 @@
 // The pick-up, drag and drop cycle, driven through the practice table.
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
-#include "interaction/drag_practice.h"
 #include <nlohmann/json.hpp>
 
+#include "interaction/drag_practice.h"
 #include "app/state_dump.h"
 #include "platform/render/camera.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -20,17 +20,11 @@ protected:
         FlowTest::SetUp();
         start("DragPractice", "drag");
         app->advance(0.1f);
-        kit = engine().scenes.current()->find("Practice")->script<DragPractice>();
+        kit = script<DragPractice>("Practice");
         ASSERT_NE(kit, nullptr);
         apple = kit->apple.get();
         sponge = kit->sponge.get();
     }
-    bool played(const std::string& clip) {
-        for (auto& p : engine().audio.played())
-            if (p.clip == clip) return true;
-        return false;
-    }
-    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     DragPractice* kit = nullptr;
     Object* apple = nullptr;
@@ -53,7 +47,7 @@ TEST_F(DragKit, SnapBackRestoresPlaceOrdersShadowAndIdleTweensEveryTime) {
     for (int round = 0; round < 3; ++round) {
         run("down " + at(home) + "\nmove -3 0");
         ASSERT_TRUE(kit->drag().selectedItem) << "round " << round;
-        EXPECT_TRUE(played("buttonClick"));
+        EXPECT_GT(played("buttonClick"), 0);
         EXPECT_EQ(apple->sprite->order, 105);
         EXPECT_EQ(shadow->sprite->order, 104);
         EXPECT_FALSE(shadow->activeSelf());
@@ -76,14 +70,12 @@ TEST_F(DragKit, TheDropPassesWhileMovingAndALaterLiftChangesNothing) {
     EXPECT_TRUE(kit->drag().stop);
     EXPECT_FALSE(kit->hintShowing());
     EXPECT_TRUE(kit->appleInBasket);
-    bool cheered = false;  // clips count from the start of each script run
-    for (auto& p : engine().audio.played()) cheered |= p.clip.rfind("cheer_", 0) == 0;
-    EXPECT_TRUE(cheered);
+    EXPECT_TRUE(cheered()) << "clips count from the start of each script run";
     run("up\nwait 1.2");
     EXPECT_NEAR(apple->position().x, basket.x, 1e-3) << "the lift did not snap it back";
     EXPECT_FALSE(kit->drag().stop);
     EXPECT_EQ(apple->sprite->order, 5);
-    EXPECT_TRUE(played("hitPSEffect"));
+    EXPECT_GT(played("hitPSEffect"), 0);
 }
 
 TEST_F(DragKit, ATouchDuringASuccessSequenceIsIgnoredToItsEnd) {
@@ -122,17 +114,30 @@ TEST_F(DragKit, RubbingGrowsByAStepPerTickAndTheLastTaskRevealsTheButton) {
     EXPECT_NEAR(kit->dirtyStar->script<RubArea>()->progress, 0.31f, 0.015f);
     run("up");
     EXPECT_FALSE(kit->starClean);
-    EXPECT_FALSE(engine().scenes.current()->find("Canvas/nextButton")->activeSelf());
+    EXPECT_FALSE(find("Canvas/nextButton")->activeSelf());
 
     run("down " + at(sponge->position()) + "\nmove " + at(star) + "\nwait 1.2");
     EXPECT_TRUE(kit->starClean);
     EXPECT_FLOAT_EQ(kit->scrubBar->image->fillAmount, 1.0f);
     run("up\nwait 0.6\ndown " + at(apple->position()) + "\nmove " + at(kit->basket->position()) + "\nup\nwait 1.5");
-    EXPECT_TRUE(engine().scenes.current()->find("Canvas/nextButton")->activeSelf());
+    EXPECT_TRUE(find("Canvas/nextButton")->activeSelf());
+}
+
+TEST_F(DragKit, AnItemWithoutOffsetHangsFromItsPivotAndOneKeepingTheHintLeavesTheHand) {
+    Draggable* how = apple->script<Draggable>();
+    how->keepOffset = false;
+    how->keepHint = true;
+    how->hint = {};
+    ASSERT_TRUE(kit->hintShowing()) << "the practice points at the apple";
+    run("down " + at(apple->position() + Vec3{0.4f, 0.3f, 0}) + "\nmove -2 1");
+    EXPECT_NEAR(apple->position().x, -2.0f, 1e-3);
+    EXPECT_NEAR(apple->position().y, 1.0f, 1e-3);
+    EXPECT_TRUE(kit->hintShowing());
+    run("up");
 }
 
 TEST_F(DragKit, ATouchOnTheUiNeverReachesTheWorldBehindIt) {
-    Object* button = engine().scenes.current()->find("Canvas/nextButton");
+    Object* button = find("Canvas/nextButton");
     button->setActive(true);
     Rect r;
     ASSERT_TRUE(widgetScreenRect(engine(), *button, r));

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_manager.h"
-#include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/dress_up.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -16,7 +17,7 @@ protected:
     void open(int child = 0) {
         start("DressUp", "");
         run("set static CharacterSelectionScene.selectedCharacterNumber " + std::to_string(child) + "\nload DressUp\nwait 0.05");
-        du = engine().scenes.current()->find("DressUp")->script<DressUp>();
+        du = script<DressUp>("DressUp");
         ASSERT_NE(du, nullptr);
     }
     void openDoor() {
@@ -30,7 +31,6 @@ protected:
     }
     Vec3 onChild() const { return du->characterArea->position(); }
     CharacterFrontManager* front() const { return du->currentCharacterFront->script<CharacterFrontManager>(); }
-    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     DressUp* du = nullptr;
 };
@@ -64,7 +64,7 @@ TEST_F(DressUpTest, AGarmentOnTheChildIsWornAtOnceAndStoredAReleaseElsewhereChan
     EXPECT_LT(Vec3::distance(tie->position(), home), 1e-4f) << "home in the same frame";
     EXPECT_EQ(tie->sprite->order, order);
     EXPECT_EQ(tie->sprite->layer, SortingLayer::Default);
-    EXPECT_FALSE(du->stop);
+    EXPECT_FALSE(du->drag().stop);
     EXPECT_EQ(CharacterManager::selectedTieNumber, -1);
     EXPECT_FALSE(engine().settings.has("selectedTieNumber"));
 
@@ -76,13 +76,13 @@ TEST_F(DressUpTest, AGarmentOnTheChildIsWornAtOnceAndStoredAReleaseElsewhereChan
     EXPECT_TRUE(tiePlace->sprite->enabled);
     EXPECT_EQ(tiePlace->sprite->image, front()->arrayOfTieTextures[1].path);
     EXPECT_EQ(engine().settings.getInt("selectedTieNumber", -1), 1);
-    EXPECT_TRUE(du->stop);
+    EXPECT_TRUE(du->drag().stop);
     EXPECT_EQ(tie->sprite->layer, SortingLayer::Character);
     run("up\nwait 0.6\nexpect played hitPSEffect");
     EXPECT_LT(Vec3::distance(tie->position(), home), 1e-3f) << "flies back to where it was picked up";
     EXPECT_EQ(tie->sprite->layer, SortingLayer::Default);
     EXPECT_EQ(tie->sprite->order, order);
-    EXPECT_FALSE(du->stop);
+    EXPECT_FALSE(du->drag().stop);
 }
 
 TEST_F(DressUpTest, CloseButtonNeedsEveryKindOnceAndTheLaterChoiceIsKept) {
@@ -111,17 +111,15 @@ TEST_F(DressUpTest, CloseButtonNeedsEveryKindOnceAndTheLaterChoiceIsKept) {
         "expect static DressUp.isBagPackDone true");
     // Once closed, the wardrobe takes no more garments.
     carry(Garment::Tie, onChild());
-    EXPECT_FALSE(du->stop);
-    EXPECT_EQ(du->selectedItem.get(), nullptr);
+    EXPECT_FALSE(du->drag().stop);
+    EXPECT_EQ(du->drag().selectedItem.get(), nullptr);
 }
 
 TEST_F(DressUpTest, StartMarksTheMorningAsPastTheBath) {
     start("DressUp", "");
     app->tick();
-    bool greeted = false;  // scripts count clips from their own start, so look before running one
-    for (auto& p : engine().audio.played()) greeted |= p.clip == "dressup_start";
-    EXPECT_TRUE(greeted);
-    du = engine().scenes.current()->find("DressUp")->script<DressUp>();
+    EXPECT_GT(played("dressup_start"), 0) << "scripts count clips from their own start, so look before running one";
+    du = script<DressUp>("DressUp");
     run("expect static WashroomScene.isBathSceneCompleted true\nexpect static BedRoomSleepingScene.isSleepingScenePlayed true\n"
         "expect static DressUp.isBagPackDone true");
     EXPECT_TRUE(du->currentCharacterFront->activeSelf());
@@ -156,7 +154,7 @@ TEST_P(DressUpPants, CarouselWrapsAfterSixAndStoresTheBottomUnderOneKey) {
     EXPECT_EQ(CharacterManager::selectedShortNumber, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Children, DressUpPants, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Children, DressUpPants, ::testing::Values(0, 1, 2, 3), testing::CaseName{});
 
 }  // namespace
 }  // namespace td

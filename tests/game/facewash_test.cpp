@@ -1,10 +1,10 @@
 // The face wash at the basin, on the game's own scene: soap, tap, brush and glass in their order.
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/facewash_scene.h"
 #include "scenes/morning/washroom_scene.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -15,24 +15,40 @@ protected:
         FlowTest::SetUp();
         start("3.2.2.FacewashScene", "");
         app->advance(0.1f);
-        fw = engine().scenes.current()->find("FacewashScene")->script<FacewashScene>();
+        fw = script<FacewashScene>("FacewashScene");
         ASSERT_NE(fw, nullptr);
     }
-    static std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     Vec3 home(const ObjRef& o) { return o->position(); }
-    Object* layer(const char* name) { return engine().scenes.current()->find(std::string("Characters/Character0_Washing/Torso/Head/SpriteMeshes/") + name); }
+    Object* layer(const char* name) { return find(std::string("Characters/Character0_Washing/Torso/Head/SpriteMeshes/") + name); }
     float alpha(const ObjRef& o) { return o->sprite->color.a; }
+    Vec3 faucet() { return fw->tapOfShink->position() + Vec3{0.35f, 1.0f, 0}; }
+    Vec3 mouth() { return fw->mouthPlace->position() + Vec3{-0.55f, 0, 0}; }
+    // How much one tick of rubbing adds, as the scene file sets it.
+    static float step(const ObjRef& area) { return area->script<RubArea>()->step; }
 
     // Holds the soap on every patch until it is full; the last one ends the step.
     void latherWholeFace() {
         std::vector<Vec3> spots;
         for (auto& p : fw->arrayOfSoapLayer) spots.push_back(p->position());
-        run("down " + at(home(fw->soapObject)));
-        for (Vec3 s : spots) run("move " + at(s) + "\nwait 1.7");
-        run("up\nwait 0.6");
+        drive.down(home(fw->soapObject));
+        for (Vec3 s : spots) {
+            drive.move(s);
+            drive.wait(1.7f);
+        }
+        drive.up();
+        drive.wait(0.6f);
     }
-    void rinse() { run("tap " + at(fw->tapOfShink->position() + Vec3{0.35f, 1.0f, 0}) + "\nwait 3.2"); }
-    void brushClean() { run("down " + at(home(fw->toothBrush)) + "\nmove " + at(fw->mouthPlace->position() + Vec3{-0.55f, 0, 0}) + "\nwait 3.5\nup\nwait 1.6"); }
+    void rinse() {
+        drive.tap(faucet());
+        drive.wait(3.2f);
+    }
+    void brushClean() {
+        drive.down(home(fw->toothBrush));
+        drive.move(mouth());
+        drive.wait(3.5f);
+        drive.up();
+        drive.wait(1.6f);
+    }
 
     FacewashScene* fw = nullptr;
 };
@@ -41,21 +57,24 @@ TEST_F(Facewash, OnlyTheStepDueAnswersATouch) {
     // Brush, glass and tap all wait for the soap.
     for (const ObjRef& item : {fw->toothBrush, fw->glassObject}) {
         const Vec3 before = home(item);
-        run("down " + at(before) + "\nmove 0 0");
-        EXPECT_FALSE(fw->selectedItem) << item->name;
+        drive.down(before);
+        drive.move(0, 0);
+        EXPECT_FALSE(fw->drag().selectedItem) << item->name;
         EXPECT_EQ(item->position(), before);
-        run("up");
+        drive.up();
     }
-    run("tap " + at(fw->tapOfShink->position() + Vec3{0.35f, 1.0f, 0}) + "\nwait 0.2");
+    drive.tap(faucet());
+    drive.wait(0.2f);
     EXPECT_FALSE(fw->waterWorkDone);
-    EXPECT_FALSE(fw->stop);
+    EXPECT_FALSE(fw->drag().stop);
 
     latherWholeFace();
     ASSERT_TRUE(fw->soapWorkDone);
     // Now the brush still waits for the tap.
-    run("down " + at(home(fw->toothBrush)) + "\nmove 0 0");
-    EXPECT_FALSE(fw->selectedItem);
-    run("up");
+    drive.down(home(fw->toothBrush));
+    drive.move(0, 0);
+    EXPECT_FALSE(fw->drag().selectedItem);
+    drive.up();
 }
 
 TEST_F(Facewash, LatherGrowsOnlyUnderTheSoapAndSurvivesADrop) {
@@ -63,37 +82,45 @@ TEST_F(Facewash, LatherGrowsOnlyUnderTheSoapAndSurvivesADrop) {
     const Vec3 dish = soap->position();
     ObjRef forehead = fw->arrayOfSoapLayer[0];
     ObjRef chin = fw->arrayOfSoapLayer.back();
-    run("down " + at(dish) + "\nmove " + at(forehead->position()) + "\nwait 0.5");
-    EXPECT_NEAR(alpha(forehead), 31 * FacewashScene::kLatherStep, 0.02f);
+    drive.down(dish);
+    drive.move(forehead->position());
+    drive.wait(0.5f);
+    EXPECT_NEAR(alpha(forehead), 31 * step(forehead), 0.02f);
     EXPECT_FLOAT_EQ(alpha(chin), 0) << "only the patch holding the soap's pivot lathers";
-    run("up");
+    drive.up();
     EXPECT_EQ(soap->position(), dish) << "home in the same frame";
     EXPECT_FALSE(fw->hintShowing()) << "the hint waits for the next success";
     const float kept = alpha(forehead);
     EXPECT_GT(kept, 0.2f);
-    run("wait 0.5");
+    drive.wait(0.5f);
     EXPECT_FLOAT_EQ(alpha(forehead), kept);
 
     latherWholeFace();
     EXPECT_TRUE(fw->soapWorkDone);
     EXPECT_TRUE(fw->arrayOfSoapLayer.empty());
     EXPECT_EQ(fw->arrayOfSoapLayerTemp.size(), 5u);
-    EXPECT_FALSE(fw->stop);
+    EXPECT_FALSE(fw->drag().stop);
     EXPECT_NEAR(soap->position().x, dish.x, 1e-3) << "the lift after the last patch did not snap it anywhere";
 }
 
 TEST_F(Facewash, TheTapRinsesWhileTouchesWait) {
     latherWholeFace();
-    run("tap " + at(fw->tapOfShink->position() + Vec3{0.35f, 1.0f, 0}) + "\nexpect played tap");
+    drive.forgetPlayed();
+    drive.tap(faucet());
+    drive.expectPlayed("tap");
     EXPECT_TRUE(fw->waterWorkDone);
-    EXPECT_TRUE(fw->stop);
-    run("wait 1");
+    EXPECT_TRUE(fw->drag().stop);
+    drive.wait(1);
     EXPECT_TRUE(fw->TapWaterPS->particles->playing);
     EXPECT_EQ(fw->currentCharacter->animator->state, "CharacterFrontWashing_HandWashing");
-    run("down " + at(home(fw->toothBrush)) + "\nmove 0 0\nup");
-    EXPECT_FALSE(fw->selectedItem) << "touches wait while the water runs";
-    run("wait 2.3\nexpect played facewash_teeth");
-    EXPECT_FALSE(fw->stop);
+    drive.down(home(fw->toothBrush));
+    drive.move(0, 0);
+    drive.up();
+    EXPECT_FALSE(fw->drag().selectedItem) << "touches wait while the water runs";
+    drive.forgetPlayed();
+    drive.wait(2.3f);
+    drive.expectPlayed("facewash_teeth");
+    EXPECT_FALSE(fw->drag().stop);
     EXPECT_FALSE(fw->TapWaterPS->particles->playing);
     for (auto& p : fw->arrayOfSoapLayerTemp) EXPECT_LT(alpha(p), 0.01f) << p->name;
     EXPECT_TRUE(fw->hintShowing());
@@ -104,14 +131,18 @@ TEST_F(Facewash, BrushingCountsOnlyAtTheMouthAndKeepsItsProgress) {
     rinse();
     Object* brush = fw->toothBrush.get();
     const std::string restImage = brush->sprite->image;
-    run("down " + at(brush->position()) + "\nmove 3 3\nwait 0.5");
+    drive.down(brush->position());
+    drive.move(3, 3);
+    drive.wait(0.5f);
     EXPECT_FLOAT_EQ(layer("CleanTeeths")->sprite->color.a, 0) << "away from the mouth nothing cleans";
     EXPECT_TRUE(layer("DirtyTeeths")->activeSelf());
     EXPECT_FALSE(layer("smile")->activeSelf());
     EXPECT_NE(brush->sprite->image, restImage);
-    run("move " + at(fw->mouthPlace->position() + Vec3{-0.55f, 0, 0}) + "\nwait 1\nup");
+    drive.move(mouth());
+    drive.wait(1);
+    drive.up();
     const float kept = layer("CleanTeeths")->sprite->color.a;
-    EXPECT_NEAR(kept, 61 * FacewashScene::kBrushStep, 0.01f);
+    EXPECT_NEAR(kept, 61 * step(fw->mouthPlace), 0.01f);
     EXPECT_FALSE(layer("CleanTeeths")->activeSelf());
     EXPECT_FALSE(layer("DirtyTeeths")->activeSelf());
     EXPECT_TRUE(layer("smile")->activeSelf());
@@ -120,7 +151,7 @@ TEST_F(Facewash, BrushingCountsOnlyAtTheMouthAndKeepsItsProgress) {
     brushClean();
     EXPECT_TRUE(fw->isTeethClean);
     EXPECT_FLOAT_EQ(layer("CleanTeeths")->sprite->color.a, 1);
-    EXPECT_FALSE(fw->stop);
+    EXPECT_FALSE(fw->drag().stop);
     EXPECT_TRUE(layer("smile")->activeSelf());
 }
 
@@ -130,17 +161,23 @@ TEST_F(Facewash, TheGargleSetsTheFlagAsTheSprayBurstsThenTheButtonShows) {
     brushClean();
     ASSERT_TRUE(fw->isTeethClean);
     Object* glass = fw->glassObject.get();
-    run("down " + at(glass->position()) + "\nmove 0 0.1");
-    EXPECT_FALSE(fw->selectedItem) << "the glass leaves the finger at the mouth";
+    drive.down(glass->position());
+    drive.move(0, 0.1f);
+    EXPECT_FALSE(fw->drag().selectedItem) << "the glass leaves the finger at the mouth";
     EXPECT_FALSE(fw->currentCharacter->animator->enabled);
-    run("up\nwait 3");
+    drive.up();
+    drive.wait(3);
     EXPECT_TRUE(fw->currentCharacter->animator->enabled);
     EXPECT_EQ(fw->currentCharacter->animator->state, "CharacterFrontWashing_Gargling");
     EXPECT_FALSE(WashroomScene::isFacewashDone);
-    run("wait 1.05");
+    drive.wait(1.05f);
     EXPECT_TRUE(WashroomScene::isFacewashDone);
-    run("expect inactive Canvas/nextButton\nwait 0.6\nexpect active Canvas/nextButton\nexpect played facewash_end");
-    EXPECT_TRUE(fw->stop) << "only the next button answers now";
+    drive.forgetPlayed();
+    drive.expectInactive("Canvas/nextButton");
+    drive.wait(0.6f);
+    drive.expectActive("Canvas/nextButton");
+    drive.expectPlayed("facewash_end");
+    EXPECT_TRUE(fw->drag().stop) << "only the next button answers now";
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 
 #include "characters/character_manager.h"
 #include "characters/character_selection_scene.h"
-#include "flow_fixture.h"
 #include "platform/scene/scene.h"
 #include "scenes/shell/final/final_scene.h"
 #include "services/loading_scene.h"
 #include "services/sound_manager.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -21,11 +22,7 @@ protected:
         FlowTest::SetUp();
         start(kScene, "");
     }
-    FinalScene& script() {
-        auto* s = engine().scenes.current()->find("FinalScene")->script<FinalScene>();
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
+    FinalScene& script() { return *FlowTest::script<FinalScene>("FinalScene"); }
     Object& front(int i) { return *script().arrayOfCharacterFront[static_cast<size_t>(i)].get(); }
     Object& side(int i) { return *script().arrayOfCharacterSide[static_cast<size_t>(i)].get(); }
     Object& bus() { return *script().busObject.get(); }
@@ -61,9 +58,7 @@ TEST_F(Final, TheChildrenGetOffInOrderWaveInTheirPlacesAndTheBusLeaves) {
     run("wait 2.1");  // parked
     EXPECT_FLOAT_EQ(bus().position().x, FinalScene::kBusStopX);
     EXPECT_FALSE(script().BusSmoke->particles->playing);
-    bool greeted = false;
-    for (auto& p : engine().audio.played()) greeted |= p.clip == "final_start";
-    EXPECT_TRUE(greeted);
+    EXPECT_GT(played("final_start"), 0);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(side(i).parent(), &engine().scenes.current()->root()) << "out of the bus";
 
     // Each child walks to the door (3 s), then to its place (3 s), leaving 5 s after the one before.
@@ -86,9 +81,7 @@ TEST_F(Final, TheChildrenGetOffInOrderWaveInTheirPlacesAndTheBusLeaves) {
     EXPECT_FLOAT_EQ(bus().position().x, FinalScene::kBusGoneX);
     EXPECT_TRUE(script().goodByeSound->activeSelf());
     EXPECT_FALSE(script().BusSmoke->particles->playing);
-    bool bye = false;
-    for (auto& p : engine().audio.played()) bye |= p.clip == "final_goodbye";
-    EXPECT_TRUE(bye);
+    EXPECT_GT(played("final_goodbye"), 0);
 }
 
 TEST_F(Final, FootstepsRunFromTheStopToTheLastArrivalThenTheEngineReplacesThem) {
@@ -140,10 +133,9 @@ TEST_F(Final, OnlyTheChosenChildWearsTheChosenOutfit) {
     }
 }
 
-struct LoadingButton {
+struct LoadingButton : testing::NamedCase {
     const char* path;
     int sceneNumber;
-    friend void PrintTo(const LoadingButton& b, std::ostream* os) { *os << b.path; }
 };
 class FinalLoadingButton : public Final, public ::testing::WithParamInterface<LoadingButton> {};
 
@@ -156,7 +148,9 @@ TEST_P(FinalLoadingButton, LeadsThroughTheLoadingScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeAndPlayAgain, FinalLoadingButton,
-                         ::testing::Values(LoadingButton{"Canvas/HomeButton", 0}, LoadingButton{"Canvas/PlayAgainButton", 1}));
+                         ::testing::Values(LoadingButton{"Home", "Canvas/HomeButton", 0},
+                                           LoadingButton{"PlayAgain", "Canvas/PlayAgainButton", 1}),
+                         testing::CaseName{});
 
 TEST_F(Final, RateOpensTheStorePageAndStopsTheMenuAsking) {
     run("wait 12\npress Canvas/RateButton");

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "flow_fixture.h"
 #include "platform/scene/object.h"
 #include "services/background_music.h"
 #include "scenes/shell/menu/main_scene.h"
 #include "scenes/shell/menu/rate_us_script.h"
 #include "services/screen_fader.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -16,22 +15,9 @@ namespace {
 class Menu : public testing::FlowTest {
 protected:
     void startMenu() { start("1.MainScene", ""); }
-    Object* find(const char* path) {
-        Object* o = engine().scenes.current()->find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
     bool active(const char* path) {
         Object* o = find(path);
         return o && o->activeInHierarchy();
-    }
-    int played(const std::string& clip) {
-        auto& p = engine().audio.played();
-        return static_cast<int>(std::count_if(p.begin(), p.end(), [&](auto& c) { return c.clip == clip; }));
-    }
-    int loads(const std::string& name) {
-        auto& h = engine().scenes.history();
-        return static_cast<int>(std::count(h.begin(), h.end(), name));
     }
     // Menu buttons hidden while a pop-up shows.
     bool menuButtonsShown() {
@@ -125,7 +111,7 @@ TEST_P(PlayAtSpeed, TwoQuickPressesLoadTheNextSceneOnceAfterTheFadeInRealTime) {
     app->advance(1.0f);
     EXPECT_EQ(loads("LoadingScene"), 1);
 }
-INSTANTIATE_TEST_SUITE_P(GameSpeeds, PlayAtSpeed, ::testing::Values(1.0f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(GameSpeeds, PlayAtSpeed, ::testing::Values(1.0f, 0.0f), testing::CaseName{});
 
 TEST_F(Menu, BackHeldOpensTheExitPopUpOnceAndAgainRightAfterNo) {
     startMenu();

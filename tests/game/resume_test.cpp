@@ -4,10 +4,11 @@
 
 #include "characters/character_manager.h"
 #include "characters/character_selection_scene.h"
-#include "flow_fixture.h"
 #include "platform/anim/particles.h"
 #include "services/loading_scene.h"
 #include "services/screen_fader.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -29,11 +30,9 @@ protected:
         start("1.1.SavedGameScene", "");
         app->advance(0.7f);  // the cover has lifted
     }
-    Object* find(const std::string& path) { return engine().scenes.current()->find(path); }
 };
 
-struct StoreCase {
-    const char* name;
+struct StoreCase : testing::NamedCase {
     bool stored;              // false: nothing was ever written
     std::array<int, 6> put;   // in the order of kKeys
     std::array<int, 6> want;
@@ -61,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoreCase{"Empty", false, {}, {0, 0, 0, 0, 0, 0}},
                       StoreCase{"Saved", true, {2, 3, 1, 4, 5, 2}, {2, 3, 1, 4, 5, 2}},
                       StoreCase{"UnknownCharacter", true, {9, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName{});
 
 TEST_F(ResumeTest, NewGameAsksFirstAndNoGoesBackUnchanged) {
     startResume();

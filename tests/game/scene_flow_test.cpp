@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
 #include "platform/backend/pixel_image.h"
 #include "platform/scene/script.h"
 #include "services/background_music.h"
@@ -8,6 +7,9 @@
 #include "services/scene_table.h"
 #include "services/screen_fader.h"
 #include "services/sound_manager.h"
+#include "support/cases.h"
+#include "support/files.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -16,16 +18,17 @@ using testing::FlowTest;
 
 struct TableCase {
     int number;
-    const char* name;  // null: no entry
+    const char* scene;  // null: no entry
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << "scene " << c.number; }
 };
 class SceneTable : public ::testing::TestWithParam<TableCase> {};
 TEST_P(SceneTable, NamesTheScene) {
     const char* got = sceneNameForNumber(GetParam().number);
-    if (!GetParam().name) {
+    if (!GetParam().scene) {
         EXPECT_EQ(got, nullptr);
     } else {
         ASSERT_NE(got, nullptr);
-        EXPECT_STREQ(got, GetParam().name);
+        EXPECT_STREQ(got, GetParam().scene);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Numbers, SceneTable,
@@ -33,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, SceneTable,
                                            TableCase{49, "9.0.PlaygroundScene"}, TableCase{52, "9.0.PlaygroundScene"},
                                            TableCase{53, "9.0.PlaygroundScene"}, TableCase{56, "school_bag mini game"},
                                            TableCase{100, "1.1.SavedGameScene"}, TableCase{58, nullptr},
-                                           TableCase{99, nullptr}, TableCase{-1, nullptr}));
+                                           TableCase{99, nullptr}, TableCase{-1, nullptr}),
+                         testing::CaseName{});
 
 class LoadByNumber : public FlowTest, public ::testing::WithParamInterface<TableCase> {};
 TEST_P(LoadByNumber, EndsInTheTableScene) {
@@ -42,18 +46,19 @@ TEST_P(LoadByNumber, EndsInTheTableScene) {
     app->tick();
     EXPECT_EQ(scene(), "LoadingScene");
     // 0.6 per second fills the bar in 100 ticks; the load follows on the next one.
-    int ticks = ticksUntilScene(GetParam().name);
+    int ticks = ticksUntilScene(GetParam().scene);
     EXPECT_GE(ticks, 100);
     EXPECT_LE(ticks, 103);
 }
 INSTANTIATE_TEST_SUITE_P(Playground, LoadByNumber,
                          ::testing::Values(TableCase{49, "9.0.PlaygroundScene"}, TableCase{52, "9.0.PlaygroundScene"},
-                                           TableCase{53, "9.0.PlaygroundScene"}, TableCase{100, "1.1.SavedGameScene"}));
+                                           TableCase{53, "9.0.PlaygroundScene"}, TableCase{100, "1.1.SavedGameScene"}),
+                         testing::CaseName{});
 
 TEST_F(FlowTest, LoadingTextShowsTheFirstStepAndEndsAtHundred) {
     start("LoadingScene");
     app->tick();
-    Object* label = engine().scenes.current()->find("Canvas/percentageText");
+    Object* label = find("Canvas/percentageText");
     ASSERT_TRUE(label && label->text);
     EXPECT_EQ(label->text->text, "Loading: 1%");
     LoadingScene::SceneNumber = 58;  // no such scene: the screen stays on its full bar
@@ -79,15 +84,14 @@ TEST_F(FlowTest, ALongFrameFillsTheBarAndLoadsOnceOnTheNextFrame) {
     LoadingScene::SceneNumber = 4;
     app->tick();
     engine().tick(2.5f);  // longer than the whole fill
-    Object* bar = engine().scenes.current()->find("Canvas/LoadingBar");
+    Object* bar = find("Canvas/LoadingBar");
     ASSERT_TRUE(bar && bar->image);
     EXPECT_EQ(bar->image->fillAmount, 1.0f);
     EXPECT_EQ(scene(), "LoadingScene");
     app->tick();
     EXPECT_EQ(scene(), "3.2.0.WashroomScene");
     app->advance(1);
-    auto& h = engine().scenes.history();
-    EXPECT_EQ(std::count(h.begin(), h.end(), "3.2.0.WashroomScene"), 1);
+    EXPECT_EQ(loads("3.2.0.WashroomScene"), 1);
 }
 
 class NextButtonAtSpeed : public FlowTest, public ::testing::WithParamInterface<float> {};
@@ -101,7 +105,7 @@ TEST_P(NextButtonAtSpeed, WaitsTheFadeInRealTimeAndEndsCovered) {
     EXPECT_EQ(ticks, 48);
     EXPECT_EQ(engine().overlay.color.a, 1.0f);
 }
-INSTANTIATE_TEST_SUITE_P(Speeds, NextButtonAtSpeed, ::testing::Values(0.0f, 1.0f, 3.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, NextButtonAtSpeed, ::testing::Values(0.0f, 1.0f, 3.0f), testing::CaseName{});
 
 TEST_F(FlowTest, NextButtonPressedTwiceLoadsOneScene) {
     start("2.SelectionScene");
@@ -148,9 +152,7 @@ TEST_F(FlowTest, ReturningToTheMenuKeepsOneMusicObjectAndRestartsIt) {
     EXPECT_EQ(kept, 2);  // the marker has no guard against copies
     ASSERT_TRUE(BackgroundMusic::BgMusic);
     EXPECT_EQ(BackgroundMusic::BgMusic->scene(), &engine().scenes.kept());
-    int started = 0;  // counted since the script began: the return restarted the tune once
-    for (auto& p : engine().audio.played()) started += p.clip == "BgMusic";
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(played("BgMusic"), 1) << "counted since the script began: the return restarted the tune once";
     EXPECT_TRUE(engine().audio.isPlaying(*BackgroundMusic::BgMusic->audio));
 }
 
@@ -176,7 +178,9 @@ TEST_F(FlowTest, LoopChannelRestartsAndStopsQuietly) {
 TEST_F(FlowTest, LoadingScreenPicturesWholeAtFullHd) {
     start("LoadingScene", "flow", 1920, 1080);
     app->advance(1.0f);
-    std::string file = ::testing::TempDir() + "td_loading_fullhd_" + std::to_string(::getpid()) + ".png";
+    testing::TempDir dir("shot");
+    std::filesystem::create_directories(dir.path());
+    std::string file = (dir / "loading_fullhd.png").string();
     ASSERT_TRUE(app->screenshot(file));
     PixelImage img;
     std::string error;
@@ -185,7 +189,6 @@ TEST_F(FlowTest, LoadingScreenPicturesWholeAtFullHd) {
     Color sky = img.at(1900, 20), grass = img.at(1900, 800);
     EXPECT_GT(sky.b, sky.r) << "sky blue at the top right";
     EXPECT_GT(grass.g, grass.b) << "grass at the right";
-    std::remove(file.c_str());
 }
 
 }  // namespace

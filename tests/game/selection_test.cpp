@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_selection_scene.h"
-#include "flow_fixture.h"
 #include "platform/anim/particles.h"
 #include "platform/store/settings.h"
 #include "services/background_music.h"
 #include "services/loading_scene.h"
 #include "services/screen_fader.h"
+#include "support/cases.h"
+#include "support/game.h"
 
 namespace td {
 namespace {
@@ -19,15 +20,9 @@ protected:
         start("2.SelectionScene", "");
         app->tick();
     }
-    Object* find(const std::string& path) { return engine().scenes.current()->find(path); }
     Object* character(int i) { return find("Character" + std::to_string(i)); }
-    CharacterSelectionScene* script() { return find("CharacterSelection")->script<CharacterSelectionScene>(); }
+    CharacterSelectionScene* script() { return FlowTest::script<CharacterSelectionScene>("CharacterSelection"); }
     std::string button(int i) { return "Canvas/ChooseButton" + std::to_string(i); }
-    bool played(const std::string& clip) {
-        for (auto& p : engine().audio.played())
-            if (p.clip == clip) return true;
-        return false;
-    }
     int activeCharacters() {
         int n = 0;
         for (int i = 0; i < 4; ++i) n += character(i)->activeSelf();
@@ -37,7 +32,7 @@ protected:
 
 TEST_F(SelectionTest, TapsBeforeTheButtonsWakeDoNothing) {
     startSelection();
-    EXPECT_TRUE(played("intro"));
+    EXPECT_GT(played("intro"), 0);
     app->advance(1.5f);
     run("press " + button(2));
     script()->SelectCharacterAt(1);  // even a call that gets past the button is turned away
@@ -47,11 +42,23 @@ TEST_F(SelectionTest, TapsBeforeTheButtonsWakeDoNothing) {
     EXPECT_EQ(CharacterSelectionScene::selectedCharacterNumber, 0);
     EXPECT_FALSE(engine().settings.has("selectedCharacterNumber"));
     EXPECT_EQ(activeCharacters(), 4);
-    EXPECT_FALSE(played("pick_child1") || played("pick_child2") || played("pick_child3"));
+    EXPECT_EQ(played("pick_child1") + played("pick_child2") + played("pick_child3"), 0);
 
     app->advance(0.3f);
     EXPECT_TRUE(script()->bool_Sound);
     EXPECT_TRUE(find(button(0))->button->interactable);
+}
+
+// Whichever way a new day starts, the last day's flags start afresh and the chosen outfit stays.
+TEST_F(SelectionTest, ANewDayStartsTheDaysFlagsAfresh) {
+    start("1.1.SavedGameScene", "");
+    run("set static WashroomScene.isToiletDone true\nset static BedRoomSleepingScene.isSleepingScenePlayed true\n"
+        "wait 0.7\npress Canvas/mainPopUp/ResumeButton");
+    drive.expectStatic("WashroomScene.isToiletDone", false);
+    drive.expectStatic("BedRoomSleepingScene.isSleepingScenePlayed", false);
+    run("set static WashroomScene.isBathDone true\nset static CharacterManager.selectedTieNumber 2\nload 2.SelectionScene\nwait 0.1");
+    drive.expectStatic("WashroomScene.isBathDone", false);
+    drive.expectStatic("CharacterManager.selectedTieNumber", 2);
 }
 
 // Each button names its own child: the choice is stored on disk before the scene is left, only
@@ -65,9 +72,9 @@ TEST_P(ChoosingEachChild, StoresShowsAndGoesOnToWakeUp) {
 
     EXPECT_EQ(CharacterSelectionScene::selectedCharacterNumber, x);
     Settings reread;
-    reread.open(dataDir_.string());
+    reread.open(dataDir().string());
     EXPECT_EQ(reread.getInt("selectedCharacterNumber", -1), x);
-    EXPECT_TRUE(played("pick_child" + std::to_string(x)));
+    EXPECT_GT(played("pick_child" + std::to_string(x)), 0);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(character(i)->activeSelf(), i == x) << "character " << i;
     EXPECT_EQ(character(x)->animator->state, "CharacterFront_Waving");
     EXPECT_TRUE(particles::isPlaying(*find("ConfettiLeft")));
@@ -77,7 +84,7 @@ TEST_P(ChoosingEachChild, StoresShowsAndGoesOnToWakeUp) {
     const int other = (x + 1) % 4;
     run("press " + button(other));
     EXPECT_EQ(CharacterSelectionScene::selectedCharacterNumber, x);
-    EXPECT_FALSE(played("pick_child" + std::to_string(other)));
+    EXPECT_EQ(played("pick_child" + std::to_string(other)), 0);
 
     // 1.2 s after the choice: the cover comes down and the loading screen takes over.
     int ticks = ticksUntilScene("LoadingScene", 200);
@@ -85,7 +92,7 @@ TEST_P(ChoosingEachChild, StoresShowsAndGoesOnToWakeUp) {
     EXPECT_LE(ticks, 75);
     EXPECT_EQ(LoadingScene::SceneNumber, 3);
 }
-INSTANTIATE_TEST_SUITE_P(Children, ChoosingEachChild, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Children, ChoosingEachChild, ::testing::Values(0, 1, 2, 3), testing::CaseName{});
 
 TEST_F(SelectionTest, KeptMusicHushesForTheIntroAndComesBackQuietly) {
     start("LoadingScene", "");

@@ -1,18 +1,16 @@
 // The toilet on the game's own scene: tummy presses, the tissue sheets and the bin, the flush
-// handle on its spring.
+// handle on its sprung hinge.
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
-#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/toilet_scene.h"
 #include "scenes/morning/washroom_scene.h"
+#include "support/cases.h"
+#include "support/game.h"
+#include "support/log_capture.h"
 
 namespace td {
 namespace {
-
-std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-std::string at(Vec2 p) { return at(Vec3{p.x, p.y, 0}); }
 
 class Toilet : public testing::FlowTest {
 protected:
@@ -20,93 +18,102 @@ protected:
         FlowTest::SetUp();
         start("3.2.1.ToiletScene", "");
         app->advance(0.1f);
-        toilet = engine().scenes.current()->find("ToiletScene")->script<ToiletScene>();
+        toilet = script<ToiletScene>("ToiletScene");
         ASSERT_NE(toilet, nullptr);
         lever = toilet->leverHandle.get();
-        previous = log::setSink([this](log::Level, std::string_view m) { lines.emplace_back(m); });
+        ASSERT_TRUE(lever && lever->joint);
+        leverRest = lever->eulerAngles().z;
     }
-    void TearDown() override {
-        log::setSink(previous);
-        FlowTest::TearDown();
+    // The handle's hinge and its travel in world degrees, as its joint has them.
+    Vec3 hinge() const { return Vec3(lever->worldMatrix().apply(lever->joint->anchor), 0); }
+    float minAngle() const { return leverRest + lever->joint->lower; }
+    float maxAngle() const { return leverRest + lever->joint->upper; }
+    Vec2 tummy() { return colliderCentre(*toilet->CharacterTummy); }
+    Vec2 bottom() { return colliderCentre(*toilet->CharacterEndPoint); }
+    Vec2 roll() { return spriteCentre(*toilet->TissuePaperRoll); }
+    Vec2 bin() { return spriteCentre(*toilet->dustbin); }
+    // Taps the tummy and waits out its lock.
+    void pressTummy() {
+        drive.tap(tummy());
+        drive.wait(2.1f);
     }
-    Vec2 centre(const ObjRef& o, bool collider) {
-        Rect r;
-        EXPECT_TRUE(collider ? o->colliderBounds(r) : o->spriteBounds(r));
-        return r.center();
+    void pressThreeTimes() {
+        for (int i = 0; i < 3; ++i) pressTummy();
     }
-    Vec2 tummy() { return centre(toilet->CharacterTummy, true); }
-    Vec2 bottom() { return centre(toilet->CharacterEndPoint, true); }
-    Vec2 roll() { return centre(toilet->TissuePaperRoll, false); }
-    Vec2 bin() { return centre(toilet->dustbin, false); }
-    void pressThreeTimes() { run("tap " + at(tummy()) + "\nwait 2.1\ntap " + at(tummy()) + "\nwait 2.1\ntap " + at(tummy()) + "\nwait 2.1"); }
     // A sheet from the roll, rubbed at the bottom (or not), let go at `drop`.
     void sheet(bool rub, Vec2 drop) {
-        run("down " + at(roll()) + (rub ? "\nmove " + at(bottom()) + "\nwait 0.2" : "") + "\nmove " + at(drop) + "\nup");
-    }
-    int count(const std::string& clip) {
-        int n = 0;
-        for (auto& p : engine().audio.played()) n += p.clip == clip;
-        return n;
-    }
-    bool logged(const std::string& line) {
-        for (auto& l : lines)
-            if (l == line) return true;
-        return false;
+        drive.down(roll());
+        if (rub) {
+            drive.move(bottom());
+            drive.wait(0.2f);
+        }
+        drive.move(drop);
+        drive.up();
     }
 
+    testing::LogCapture logged;
     ToiletScene* toilet = nullptr;
     Object* lever = nullptr;
-    std::vector<std::string> lines;
-    log::Sink previous;
+    float leverRest = 0;
 };
 
 TEST_F(Toilet, ThreeTummyPressesEachLockTwoSecondsAndTheRollWaitsForThem) {
     EXPECT_TRUE(toilet->currentCharacter->activeSelf());
     EXPECT_TRUE(toilet->hintShowing());
-    run("tap " + at(roll()) + "\nwait 0.1");
+    drive.tap(roll());
+    drive.wait(0.1f);
     EXPECT_TRUE(toilet->arrayOfTissues.empty()) << "the roll answered during the tummy step";
 
-    run("tap " + at(tummy()) + "\nwait 0.5");
+    drive.tap(tummy());
+    drive.wait(0.5f);
     EXPECT_EQ(toilet->tummyTouchCount, 1);
     EXPECT_EQ(toilet->currentCharacter->animator->state, "CharacterInToilet_inAction");
     EXPECT_FALSE(toilet->hintShowing());
-    run("tap " + at(tummy()) + "\nwait 1.0");
+    drive.tap(tummy());
+    drive.wait(1.0f);
     EXPECT_EQ(toilet->tummyTouchCount, 1) << "a press during the lock counted";
-    run("wait 0.6");
+    drive.wait(0.6f);
     EXPECT_TRUE(toilet->hintShowing()) << "the hand is back on the tummy";
-    EXPECT_FALSE(toilet->stop);
+    EXPECT_FALSE(toilet->drag().stop);
 
-    run("tap " + at(tummy()) + "\nwait 2.1\ntap " + at(tummy()) + "\nwait 2.1");
+    drive.forgetPlayed();
+    pressTummy();
+    pressTummy();
     EXPECT_EQ(toilet->tummyTouchCount, 3);
-    EXPECT_EQ(count("oooh"), 2) << "clips count from the start of each run";
-    EXPECT_EQ(count("take_tissue"), 1);
+    EXPECT_EQ(played("oooh"), 2) << "counted from the second press on";
+    EXPECT_EQ(played("take_tissue"), 1);
     EXPECT_TRUE(toilet->hintShowing());
     EXPECT_NEAR(toilet->indicator->eulerAngles().z, 0, 1e-3) << "the hand sweeps from the roll";
-    run("tap " + at(tummy()) + "\nwait 0.1");
+    drive.tap(tummy());
+    drive.wait(0.1f);
     EXPECT_EQ(toilet->tummyTouchCount, 3);
 }
 
 TEST_F(Toilet, OnlyRubbedSheetsThrownInTheBinCountAndTheThirdPointsAtTheHandle) {
     pressThreeTimes();
     sheet(false, bin());
-    run("wait 1.6");
+    drive.wait(1.6f);
     EXPECT_EQ(toilet->tissueUsedCount, 0) << "an unrubbed sheet counted";
     EXPECT_TRUE(toilet->arrayOfTissues.empty());
 
     for (int i = 1; i <= 3; ++i) {
-        run("down " + at(roll()) + "\nmove " + at(bottom()) + "\nwait 0.2");
+        drive.down(roll());
+        drive.move(bottom());
+        drive.wait(0.2f);
         EXPECT_TRUE(toilet->showIndicatorOnBin) << "sheet " << i;
         EXPECT_NEAR(toilet->indicator->position().x, 2.98f, 0.6f) << "the hand points at the bin, sheet " << i;
-        Object* held = toilet->selectedItem.get();
+        Object* held = toilet->drag().selectedItem.get();
         ASSERT_NE(held, nullptr);
         EXPECT_EQ(held->sprite->image, toilet->TissueFolded.path);
         EXPECT_EQ(held->sprite->layer, SortingLayer::Character);
-        run("move " + at(bin()) + "\nup");
+        drive.move(bin());
+        drive.up();
         EXPECT_FALSE(toilet->showIndicatorOnBin);
-        run("wait 1.6");
+        drive.forgetPlayed();
+        drive.wait(1.6f);
         EXPECT_EQ(toilet->tissueUsedCount, i);
     }
-    EXPECT_EQ(count("push_handle"), 1);
+    EXPECT_EQ(played("push_handle"), 1) << "once the third sheet is in";
     EXPECT_NEAR(toilet->indicator->eulerAngles().z, -44.79f, 1e-2);
     EXPECT_NEAR(toilet->dustbin->child("Cap")->localPosition.y, 0.98f, 1e-3) << "the lid is shut again";
 }
@@ -115,7 +122,7 @@ TEST_F(Toilet, ASheetDroppedOffTheBinFallsToTheFloorAndCanBeTakenAgainFirstComeF
     pressThreeTimes();
     sheet(true, {0, 1});
     sheet(false, {0.3f, 1.2f});
-    run("wait 0.6");
+    drive.wait(0.6f);
     ASSERT_EQ(toilet->arrayOfTissues.size(), 2u);
     Object* first = toilet->arrayOfTissues[0].get();
     Object* second = toilet->arrayOfTissues[1].get();
@@ -124,16 +131,17 @@ TEST_F(Toilet, ASheetDroppedOffTheBinFallsToTheFloorAndCanBeTakenAgainFirstComeF
     EXPECT_FALSE(toilet->hintShowing());
 
     // Both lie under the finger: the older one is taken.
-    run("down " + at(second->position()));
-    EXPECT_EQ(toilet->selectedItem.get(), first);
-    run("move " + at(bin()) + "\nup\nwait 1.6");
+    drive.down(second->position());
+    EXPECT_EQ(toilet->drag().selectedItem.get(), first);
+    drive.move(bin());
+    drive.up();
+    drive.wait(1.6f);
     EXPECT_EQ(toilet->tissueUsedCount, 1) << "the folded sheet from the floor counts";
     ASSERT_EQ(toilet->arrayOfTissues.size(), 1u);
     EXPECT_EQ(toilet->arrayOfTissues[0].get(), second);
 }
 
-struct LeverCase {
-    const char* name;
+struct LeverCase : testing::NamedCase {
     float pull;  // how far down the finger drags the knob
     int sheetsUsed;
     bool counted, flushed;
@@ -147,20 +155,25 @@ TEST_P(ToiletLever, TheHandleFlushesOnlyWhenPushedFarEnoughAfterTheThirdSheet) {
     Vec3 rest = lever->position();
     Vec3 knob = rest;
     // Down and in along the handle's arc, so the knob goes where the finger says.
-    Vec3 hinge = lever->script<LeverSpring>()->hinge;
+    Vec3 hinge = this->hinge();
     float r = Vec3::distance(rest, hinge);
     float a0 = std::atan2(hinge.y - rest.y, hinge.x - rest.x);
     float da = 2 * std::asin(std::min(1.0f, c.pull / (2 * r)));
     Vec3 target{hinge.x - r * std::cos(a0 + da), hinge.y - r * std::sin(a0 + da), 0};
-    run("down " + at(knob) + "\nmove " + at(Vec3::lerp(knob, target, 0.5f)) + "\nmove " + at(target) + "\nwait 0.1");
+    drive.down(knob);
+    drive.move(Vec3::lerp(knob, target, 0.5f));
+    drive.move(target);
+    drive.wait(0.1f);
     EXPECT_NEAR(Vec3::distance(lever->position(), rest), c.pull, 0.02f);
-    run("up");
-    EXPECT_EQ(logged("Handled Used"), c.counted);
+    EXPECT_TRUE(toilet->hintShowing()) << "taking the handle leaves the hand where it was";
+    drive.forgetPlayed();
+    drive.up();
+    EXPECT_EQ(logged.has("Handled Used"), c.counted);
     EXPECT_EQ(WashroomScene::isToiletDone, c.flushed);
     EXPECT_EQ(toilet->nextButton->activeSelf(), c.flushed);
-    EXPECT_EQ(count("flush") > 0, c.flushed);
-    EXPECT_FALSE(toilet->stop);
-    run("wait 1.5");
+    EXPECT_EQ(played("flush") > 0, c.flushed);
+    EXPECT_FALSE(toilet->drag().stop);
+    drive.wait(1.5f);
     EXPECT_LT(Vec3::distance(lever->position(), rest), 0.01f) << "the spring brings the handle home";
 }
 
@@ -168,18 +181,21 @@ INSTANTIATE_TEST_SUITE_P(Toilet, ToiletLever,
                          ::testing::Values(LeverCase{"NudgeAfterSheets", 0.15f, 3, false, false},
                                            LeverCase{"PushBeforeSheets", 0.35f, 2, true, false},
                                            LeverCase{"PushAfterSheets", 0.35f, 3, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName{});
 
 TEST_F(Toilet, TheHandleStaysOnItsHingeAndInsideItsTravelWhereverTheFingerGoes) {
-    Vec3 hinge = lever->script<LeverSpring>()->hinge;
+    Vec3 hinge = this->hinge();
     float r = Vec3::distance(lever->position(), hinge);
-    run("down " + at(lever->position()) + "\nmove -8 -4\nwait 0.1");
+    drive.down(lever->position());
+    drive.move(-8, -4);
+    drive.wait(0.1f);
     EXPECT_NEAR(Vec3::distance(lever->position(), hinge), r, 1e-3);
-    EXPECT_LE(lever->eulerAngles().z, lever->script<LeverSpring>()->maxAngle + 1e-3f);
-    run("move 0 5\nwait 0.1");
+    EXPECT_LE(lever->eulerAngles().z, maxAngle() + 1e-3f);
+    drive.move(0, 5);
+    drive.wait(0.1f);
     EXPECT_NEAR(Vec3::distance(lever->position(), hinge), r, 1e-3);
-    EXPECT_GE(lever->eulerAngles().z, lever->script<LeverSpring>()->minAngle - 1e-3f);
-    run("up");
+    EXPECT_GE(lever->eulerAngles().z, minAngle() - 1e-3f);
+    drive.up();
 }
 
 }  // namespace

@@ -2,17 +2,15 @@
 // the walk home.
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
-#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "scenes/morning/washroom_scene.h"
 #include "services/loading_scene.h"
+#include "support/cases.h"
+#include "support/game.h"
+#include "support/log_capture.h"
 
 namespace td {
 namespace {
-
-std::string at(Vec3 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-std::string at(Vec2 p) { return at(Vec3{p.x, p.y, 0}); }
 
 class Washroom : public testing::FlowTest {
 protected:
@@ -23,24 +21,13 @@ protected:
         WashroomScene::isFacewashDone = facewash;
         WashroomScene::isBathDone = bath;
         run("load 3.2.0.WashroomScene\nwait 0.1");
-        hub = engine().scenes.current()->find("WashroomScene")->script<WashroomScene>();
+        hub = script<WashroomScene>("WashroomScene");
         ASSERT_NE(hub, nullptr);
-    }
-    Vec2 centre(const ObjRef& box) {
-        Rect r;
-        EXPECT_TRUE(box->colliderBounds(r));
-        return r.center();
-    }
-    int count(const std::string& clip) {
-        int n = 0;
-        for (auto& p : engine().audio.played()) n += p.clip == clip;
-        return n;
     }
     WashroomScene* hub = nullptr;
 };
 
-struct StageCase {
-    const char* name;
+struct StageCase : testing::NamedCase {
     bool toilet, facewash, bath;
     int own;  // 0 toilet, 1 basin, 2 bath
     const char* scene;
@@ -64,18 +51,18 @@ TEST_P(WashroomStages, OnlyTheStagesOwnFixtureWalksTheChildThereAndOpensItsScene
 
     const ObjRef boxes[] = {hub->toiletBox, hub->facewashBox, hub->bathBox};
     for (int i = 0; i < 3; ++i)
-        if (i != c.own) run("tap " + at(centre(boxes[i])) + "\nwait 0.2");
-    EXPECT_FALSE(hub->stop) << "another stage's fixture reacted";
+        if (i != c.own) run("tap " + at(colliderCentre(*boxes[i])) + "\nwait 0.2");
+    EXPECT_FALSE(hub->drag().stop) << "another stage's fixture reacted";
     EXPECT_NEAR(child->position().x, c.start.x, 1e-3);
 
-    run("tap " + at(centre(boxes[c.own])) + "\nwait 0.5");
-    EXPECT_TRUE(hub->stop);
+    run("tap " + at(colliderCentre(*boxes[c.own])) + "\nwait 0.5");
+    EXPECT_TRUE(hub->drag().stop);
     EXPECT_FALSE(hub->hintShowing());
     EXPECT_EQ(child->animator->state, "CHARACTER_SideWalking");
-    EXPECT_EQ(count("footsteps_tiles"), 1);
+    EXPECT_EQ(played("footsteps_tiles"), 1);
     // Touches during the walk, on the fixture itself too, are ignored.
-    run("tap " + at(centre(boxes[c.own])) + "\nwait 0.2");
-    EXPECT_EQ(count("buttonClick"), 0) << "clips count from the start of each run";
+    run("tap " + at(colliderCentre(*boxes[c.own])) + "\nwait 0.2");
+    EXPECT_EQ(played("buttonClick"), 0) << "clips count from the start of each run";
 
     app->advance(c.walkSeconds - 0.9f);
     EXPECT_EQ(scene(), "3.2.0.WashroomScene") << "left before the walk was over";
@@ -84,11 +71,9 @@ TEST_P(WashroomStages, OnlyTheStagesOwnFixtureWalksTheChildThereAndOpensItsScene
         return;
     }
     // The sub-scene is not in this build yet: the load is still asked for, by name.
-    bool asked = false;
-    log::Sink previous = log::setSink([&](log::Level, std::string_view m) { asked |= m.find(c.scene) != std::string_view::npos; });
-    for (int i = 0; i < 30 && !asked; ++i) app->tick();
-    log::setSink(previous);
-    EXPECT_TRUE(asked);
+    testing::LogCapture logged;
+    for (int i = 0; i < 30 && !logged.mentions(c.scene); ++i) app->tick();
+    EXPECT_TRUE(logged.mentions(c.scene));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StageCase{"Toilet", false, false, false, 0, "3.2.1.ToiletScene", 4, {-2.85f, -1.71f, 0}, false},
                       StageCase{"Facewash", true, false, false, 1, "3.2.2.FacewashScene", 2, {3.18f, -1.756f, 0}, true},
                       StageCase{"Bath", true, true, false, 2, "3.2.3.BathroomScene", 3, {1.795f, -0.807f, 0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName{});
 
 class Drying : public Washroom {
 protected:
@@ -113,9 +98,9 @@ protected:
 TEST_F(Drying, TheWetChildStandsDrippingAndTheTowelGlidesIn) {
     // Once more from the start, to hear the line (clips count from the start of each run).
     run("load 3.2.0.WashroomScene\nwait 1.1");
-    hub = engine().scenes.current()->find("WashroomScene")->script<WashroomScene>();
+    hub = script<WashroomScene>("WashroomScene");
     towel = hub->towelObject.get();
-    EXPECT_EQ(count("dry_with_towel"), 1);
+    EXPECT_EQ(played("dry_with_towel"), 1);
     EXPECT_EQ(hub->stage(), WashroomScene::Stage::Drying);
     EXPECT_FALSE(hub->CurrentCharacter->activeSelf());
     EXPECT_TRUE(hub->currentCharacterWithoutCloth->activeSelf());
@@ -135,7 +120,7 @@ TEST_F(Drying, ALiftPutsTheTowelBackAtOnceAndDriedDropsStayDried) {
     run("move " + at(half->position()) + "\nwait 0.4\nup");
     EXPECT_EQ(towel->position(), home) << "back in the same frame";
     EXPECT_EQ(towel->sprite->order, order);
-    EXPECT_FALSE(hub->stop);
+    EXPECT_FALSE(hub->drag().stop);
     EXPECT_LE(gone->sprite->color.a, 0.0f);
     float halfAlpha = half->sprite->color.a;
     EXPECT_GT(halfAlpha, 0.3f);
@@ -151,19 +136,19 @@ TEST_F(Drying, TheLastDropLetsGoOfTheTowelWhichFliesHomeThenTheButtonShows) {
     hub->arrayOfWaterDrops = {last};
     Vec3 home = towel->position();
     run("down " + at(home) + "\nmove " + at(last->position()) + "\nwait 1");
-    EXPECT_FALSE(hub->selectedItem) << "let go with the finger still down";
-    EXPECT_TRUE(hub->stop);
-    EXPECT_EQ(count("all_dry"), 1);
+    EXPECT_FALSE(hub->drag().selectedItem) << "let go with the finger still down";
+    EXPECT_TRUE(hub->drag().stop);
+    EXPECT_EQ(played("all_dry"), 1);
     run("move 5 3\nup");
     EXPECT_GT(Vec3::distance(towel->position(), home), 0.1f) << "the lift did not snap it back";
     // A touch on the flying towel is ignored.
     run("wait 0.5\ndown " + at(towel->position()) + "\nmove 4 -2\nup");
-    EXPECT_FALSE(hub->selectedItem);
+    EXPECT_FALSE(hub->drag().selectedItem);
     run("wait 1.2");
     EXPECT_FALSE(towel->activeSelf());
-    EXPECT_FALSE(hub->stop);
+    EXPECT_FALSE(hub->drag().stop);
     EXPECT_TRUE(hub->nextButton->activeSelf());
-    EXPECT_GE(count("hitPSEffect"), 1);
+    EXPECT_GE(played("hitPSEffect"), 1);
 }
 
 TEST_F(Drying, GoingHomeClearsTheWashroomFlagsAndLoadsTheBedroomThroughTheLoadingScreen) {

@@ -1,22 +1,21 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/anim/animation.h"
-#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/object.h"
+#include "support/cases.h"
+#include "support/files.h"
+#include "support/log_capture.h"
 
 namespace fs = std::filesystem;
 
 namespace td {
 namespace {
 
-std::string fixture(const std::string& name) {
-    return (fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "anim" / name).string();
-}
+std::string fixture(const std::string& name) { return testing::fixturePath("anim/" + name).string(); }
 
 // The clock of fixtures/anim/clock.json: itself, a hand, a bell and a "zzz" bubble.
 class Anim : public ::testing::Test {
@@ -25,11 +24,9 @@ public:
     Object* hand = nullptr;
     Object* bell = nullptr;
     Object* zzz = nullptr;
-    log::Sink previousSink;
-    std::vector<std::string> logLines;
+    testing::LogCapture logged;
 
     void SetUp() override {
-        previousSink = log::setSink([this](log::Level, std::string_view m) { logLines.emplace_back(m); });
         std::string error;
         auto controller = loadAnimController(fixture("clock.json"), error);
         ASSERT_TRUE(controller) << error;
@@ -41,15 +38,13 @@ public:
         bell->sprite = std::make_unique<Sprite>();
         zzz = clock.createChild("zzz");
     }
-    void TearDown() override { log::setSink(previousSink); }
 
     void run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += kTickSeconds) updateAnimators(clock, kTickSeconds);
     }
 };
 
-struct PoseCase {
-    const char* name;
+struct PoseCase : testing::NamedCase {
     const char* state;  // "" = the default one, not played
     float at;
     std::function<std::vector<float>(Anim&)> read;
@@ -84,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"sprite_next_key", "Ring", 0.26f,
                  [](Anim& a) { return std::vector<float>{a.bell->sprite->image == "art/bell_b.svg" ? 1.0f : 0.0f}; }, {1}},
         PoseCase{"active_off", "Ring", 0.1f, [](Anim& a) { return std::vector<float>{a.zzz->activeSelf() ? 1.0f : 0.0f}; }, {0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName{});
 
 struct FlowCase {
     const char* play;
@@ -93,6 +88,7 @@ struct FlowCase {
     bool finished;
     float time;
     float handTurn, handY;  // the pose of what plays at the end
+    friend void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.play; }  // each plays another state
 };
 class AnimFlow : public Anim, public ::testing::WithParamInterface<FlowCase> {};
 TEST_P(AnimFlow, LoopHoldOrChain) {
@@ -109,14 +105,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimFlow,
                          ::testing::Values(FlowCase{"Idle", 2.5f, "Idle", false, 0.5f, -90, 0},   // loops
                                            FlowCase{"Fall", 1.5f, "Fall", true, 1.0f, 0, -2},     // holds
                                            FlowCase{"Ring", 0.75f, "Idle", false, 0.25f, -45, 0}  // chains on
-                                           ));
+                                           ),
+                         testing::CaseName{});
 
 TEST_F(Anim, PlayRestartsAndRefusesUnknownNames) {
     clock.animator->play("Ring");
     run(0.3f);
     clock.animator->play("Dance");
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("Dance"), std::string::npos);
+    ASSERT_EQ(logged.lines.size(), 1u);
+    EXPECT_NE(logged.lines[0].find("Dance"), std::string::npos);
     EXPECT_EQ(clock.animator->state, "Ring");
     EXPECT_GT(clock.animator->time, 0.25f);
     clock.animator->play("Ring");
@@ -138,29 +135,27 @@ TEST_F(Anim, MissingPathIsLoggedOnceAndOtherTracksStillRun) {
     clock.detach(bell);
     clock.animator->play("Ring");
     run(0.3f);
-    EXPECT_EQ(logLines.size(), 1u);  // one line for "bell", however many ticks and tracks
-    EXPECT_NE(logLines[0].find("\"bell\""), std::string::npos);
+    EXPECT_EQ(logged.lines.size(), 1u);  // one line for "bell", however many ticks and tracks
+    EXPECT_NE(logged.lines[0].find("\"bell\""), std::string::npos);
     EXPECT_NEAR(clock.localScale.x, 1.5f, 1e-4f);
     EXPECT_FALSE(zzz->activeSelf());
 }
 
-struct FileCase {
-    const char* name;
+struct FileCase : testing::NamedCase {
     const char* text;  // nullptr = no file at all
     const char* message;
 };
 class AnimFile : public ::testing::TestWithParam<FileCase> {};
 TEST_P(AnimFile, ErrorsNameTheFileAndTheKey) {
     const FileCase& c = GetParam();
-    fs::path dir = fs::temp_directory_path() / ("tinyday-anim-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    testing::TempDir dir("anim");
+    fs::create_directories(dir.path());
     fs::path file = dir / (std::string(c.name) + ".json");
     if (c.text) std::ofstream(file) << c.text;
     std::string error;
     EXPECT_EQ(loadAnimController(file.string(), error), nullptr);
     EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
-    fs::remove_all(dir);
 }
 #define STATE(body) "{\"states\": [" body "]}"
 INSTANTIATE_TEST_SUITE_P(
@@ -191,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"unknown_next", STATE("{\"name\": \"A\", \"loop\": false, \"next\": \"B\"}"),
                  "states[0].next: no state is named \"B\""},
         FileCase{"unknown_default", "{\"default\": \"B\", \"states\": [{\"name\": \"A\"}]}", "default: no state is named \"B\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName{});
 #undef STATE
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cases.h"
+
 namespace {
 
-struct UrlCase {
+struct UrlCase : td::testing::NamedCase {
     const char* url;
     bool opened;
 };
@@ -18,10 +20,15 @@ TEST_P(DeviceUrl, OpensOnlyWebAddresses) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Addresses, DeviceUrl,
-    ::testing::Values(UrlCase{"https://play.google.com/store/apps/details?id=com.example.tinyday", true},
-                      UrlCase{"http://example.com/privacy", true}, UrlCase{"file:///etc/passwd", false},
-                      UrlCase{"market://details?id=x", false}, UrlCase{"--help", false},
-                      UrlCase{"https://example.com/a b", false}, UrlCase{"https://example.com/\n", false},
-                      UrlCase{"", false}, UrlCase{"https://", false}));
+    ::testing::Values(UrlCase{"store_page", "https://play.google.com/store/apps/details?id=com.example.tinyday", true},
+                      UrlCase{"plain_http", "http://example.com/privacy", true},
+                      UrlCase{"local_file", "file:///etc/passwd", false},
+                      UrlCase{"other_scheme", "market://details?id=x", false},
+                      UrlCase{"program_option", "--help", false},
+                      UrlCase{"space", "https://example.com/a b", false},
+                      UrlCase{"line_break", "https://example.com/\n", false},
+                      UrlCase{"empty", "", false},
+                      UrlCase{"no_host", "https://", false}),
+    td::testing::CaseName{});
 
 }  // namespace

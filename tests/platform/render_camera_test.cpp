@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "support/cases.h"
 
 namespace td {
 namespace {
@@ -39,7 +40,8 @@ TEST_P(CameraMapping, ScreenAndWorldRoundTripAroundTheCameraCentre) {
 }
 INSTANTIATE_TEST_SUITE_P(Aspects, CameraMapping,
                          ::testing::Values(CameraCase{{1280, 720}, 5}, CameraCase{{1024, 768}, 3.5f},
-                                           CameraCase{{2560, 1080}, 5}));
+                                           CameraCase{{2560, 1080}, 5}),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace td

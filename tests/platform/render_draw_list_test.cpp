@@ -5,6 +5,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/shapes.h"
 #include "platform/scene/scene.h"
+#include "support/cases.h"
 
 namespace td {
 namespace {
@@ -185,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Fills, FillShape,
                                            FillCase{Image::Fill::Radial, 0.25f, {4, 2}, 0.25f},
                                            FillCase{Image::Fill::Radial, 0.5f, {4, 2}, 0.5f},
                                            FillCase{Image::Fill::Radial, 0.75f, {4, 2}, 0.75f},
-                                           FillCase{Image::Fill::Radial, 0.999f, {4, 2}, 0.999f}));
+                                           FillCase{Image::Fill::Radial, 0.999f, {4, 2}, 0.999f}),
+                         testing::CaseName{});
 
 TEST(FillShapeDetail, HorizontalKeepsTheLeftOfTheImageAndRadialStartsAtTheTop) {
     DrawList l;

@@ -1,15 +1,13 @@
 // The headless backend draws real pixels: a screenshot of a small scene read back from its PNG.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/pixel_image.h"
 #include "platform/backend/sdl/texture_cache.h"
-#include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
+#include "support/files.h"
+#include "support/log_capture.h"
 
 namespace td {
 namespace {
@@ -32,8 +30,8 @@ protected:
         engine.scenes.setScene(std::move(s));
         canvas = scene->root().createChild("Canvas");
         canvas->canvas = std::make_unique<Canvas>();
+        std::filesystem::create_directories(shots.path());
     }
-    void TearDown() override { std::remove(file.c_str()); }
     Object* panel(const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color color) {
         Object* o = canvas->createChild(name);
         o->ui = std::make_unique<UiRect>();
@@ -58,9 +56,8 @@ protected:
     std::unique_ptr<Backend> backend;
     Scene* scene = nullptr;
     Object* canvas = nullptr;
-    // One file per test: ctest runs tests side by side.
-    std::string file = ::testing::TempDir() + "td_shot_" + std::to_string(::getpid()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    testing::TempDir shots{"shot"};  // one per test: ctest runs tests side by side
+    std::string file = (shots / "shot.png").string();
 };
 
 TEST_F(HeadlessShot, DrawsSvgSpritesWidgetsFillsAndText) {
@@ -106,8 +103,7 @@ TEST_F(HeadlessShot, DrawsSvgSpritesWidgetsFillsAndText) {
 }
 
 TEST_F(HeadlessShot, MissingImagesDrawNothingAndTheOverlayCoversAll) {
-    std::vector<std::string> warnings;
-    auto old = log::setSink([&](log::Level, std::string_view m) { warnings.emplace_back(m); });
+    testing::LogCapture warnings;
     Object* broken = scene->root().createChild("broken");
     broken->sprite = std::make_unique<Sprite>();
     broken->sprite->image = "art/no_such_picture.svg";
@@ -115,7 +111,7 @@ TEST_F(HeadlessShot, MissingImagesDrawNothingAndTheOverlayCoversAll) {
     PixelImage img = shoot();
     EXPECT_TRUE(near(img.at(640, 360), {0, 0, 1}));
     shoot();
-    EXPECT_EQ(warnings.size(), 1u) << "logged once, not every frame";
+    EXPECT_EQ(warnings.lines.size(), 1u) << "logged once, not every frame";
 
     engine.overlay.color = {0, 0, 0, 1};
     panel("top", {0.5f, 0.5f}, {0, 0}, {1920, 1080}, {1, 0, 0, 1});
@@ -124,7 +120,6 @@ TEST_F(HeadlessShot, MissingImagesDrawNothingAndTheOverlayCoversAll) {
     engine.overlay.color.a = 0.5f;
     img = shoot();
     EXPECT_TRUE(near(img.at(640, 360), {0.5f, 0, 0}));
-    log::setSink(old);
 }
 
 // Vector art is rasterised at a few widths only, always at least as wide as it shows.

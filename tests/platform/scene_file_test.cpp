@@ -9,6 +9,8 @@
 #include "platform/scene/files/scene_loader.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/script.h"
+#include "support/cases.h"
+#include "support/files.h"
 
 namespace td {
 namespace {
@@ -74,7 +76,7 @@ struct Tally : Script {
     void bind(Fields& f) override { f.field("n", n).optional(); }
 };
 
-fs::path fixtureDir() { return fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "scenefiles"; }
+fs::path fixtureDir() { return testing::fixturePath("scenefiles"); }
 
 void click(Object& o) {
     for (auto& a : o.button->onClick)
@@ -238,25 +240,21 @@ TEST_F(SceneFile, PrefabInstancesOverrideDeeply) {
 class BrokenSceneFile : public SceneFile {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tinyday-scenefile-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "scenes");
         for (const char* sub : {"art", "audio", "prefabs"}) fs::create_directory_symlink(fixtureDir() / sub, dir_ / sub);
         std::ofstream(dir_ / "scenes" / "index.json") << R"({"scenes": {"Case": "case.json"}})";
         useAssets(dir_.string());
     }
-    void TearDown() override { fs::remove_all(dir_); }
     std::vector<std::string> errorsOf(const std::string& text) {
         std::ofstream(dir_ / "scenes" / "case.json") << text;
         errors.clear();
         EXPECT_FALSE(loader->load("Case", errors));
         return errors;
     }
-    fs::path dir_;
+    testing::TempDir dir_{"scenefile"};
 };
 
-struct BrokenCase {
-    const char* what;
+struct BrokenCase : testing::NamedCase {
     const char* json;
     const char* error;
 };
@@ -305,8 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/case.json: A: prefab: unknown prefab \"ghost\""},
         BrokenCase{"unknown_layer", R"({"objects": [{"name": "A", "sprite": {"layer": "Top"}}]})",
                    "scenes/case.json: A: sprite.layer: unknown sorting layer \"Top\""},
-        BrokenCase{"unknown_enum", R"({"objects": [{"name": "A", "collider": {"shape": "circle"}}]})",
-                   "scenes/case.json: A: collider.shape: unknown value \"circle\" (expected one of box, polygon)"},
+        BrokenCase{"unknown_enum", R"({"objects": [{"name": "A", "collider": {"shape": "oval"}}]})",
+                   "scenes/case.json: A: collider.shape: unknown value \"oval\" (expected one of box, polygon, circle)"},
         BrokenCase{"word_not_allowed", R"({"objects": [{"name": "A", "scripts": [{"class": "Needy", "fields": {"count": 1, "mode": "firm"}}]}]})",
                    "scenes/case.json: A: scripts[Needy].mode: \"firm\" is not one of \"soft\", \"hard\""},
         BrokenCase{"hint_without_to", R"({"objects": [{"name": "A", "scripts": [{"class": "Needy", "fields": {"count": 1, "hint": {"from": [1, 2]}}}]}]})",
@@ -317,17 +315,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/case.json: base: cannot read scene base \"nowhere\": cannot read the file"},
         BrokenCase{"override_breaks_prefab", R"({"objects": [{"prefab": "badge", "children": [{"name": "Label", "txt": {}}]}]})",
                    "scenes/case.json: Badge/Label: txt: unknown key"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    testing::CaseName{});
 
 TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     fs::create_directories(dir_ / "bases");
     std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [
         {"prefab": "badge"},
-        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]}]}]})";
+        {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 1}}]},
+                                        {"prefab": "badge", "active": false}]}]})";
     std::ofstream(dir_ / "scenes" / "case.json") << R"({"base": "kit", "objects": [
         {"name": "Mine"},
         {"name": "Canvas", "children": [{"name": "Button", "scripts": [{"class": "Needy", "fields": {"count": 4}}]},
-                                        {"name": "Extra"}]},
+                                        {"name": "Extra"}, {"name": "Badge", "position": [1, 0]}]},
         {"name": "Badge", "position": [3, 0]}]})";
     errors.clear();
     auto scene = loader->load("Case", errors);
@@ -339,6 +338,12 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     EXPECT_TRUE(scene->find("Badge/Label")) << "the base's prefab is whole under the scene's keys";
     EXPECT_EQ(scene->find("Canvas/Button")->script<Needy>()->count, 4);
     EXPECT_TRUE(scene->find("Canvas/Extra"));
+    // A child the base takes from a prefab is found by the prefab's name, not doubled.
+    Object* canvas = scene->find("Canvas");
+    EXPECT_EQ(canvas->childCount(), 3);
+    EXPECT_EQ(scene->find("Canvas/Badge")->localPosition, Vec3(1, 0, 0));
+    EXPECT_FALSE(scene->find("Canvas/Badge")->activeSelf());
+    EXPECT_TRUE(scene->find("Canvas/Badge/Label"));
 }
 
 TEST_F(BrokenSceneFile, BadJsonGivesLineAndColumn) {

@@ -1,13 +1,14 @@
 #include "platform/store/settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/log.h"
+#include "support/cases.h"
+#include "support/files.h"
+#include "support/log_capture.h"
 
 namespace fs = std::filesystem;
 using td::Settings;
@@ -16,19 +17,8 @@ namespace {
 
 class SettingsStore : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tinyday-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        previous = td::log::setSink([this](td::log::Level, std::string_view m) { lines.emplace_back(m); });
-    }
-    void TearDown() override {
-        td::log::setSink(previous);
-        fs::remove_all(dir);
-    }
     void writeFile(const std::string& text) {
-        fs::create_directories(dir);
+        fs::create_directories(dir.path());
         std::ofstream(dir / "settings.json") << text;
     }
     std::string readFile(const fs::path& p) {
@@ -39,14 +29,13 @@ protected:
     }
     std::vector<fs::path> asideFiles() {
         std::vector<fs::path> out;
-        for (auto& e : fs::directory_iterator(dir))
+        for (auto& e : fs::directory_iterator(dir.path()))
             if (e.path().filename().string().find(".corrupt-") != std::string::npos) out.push_back(e.path());
         return out;
     }
 
-    fs::path dir;
-    std::vector<std::string> lines;
-    td::log::Sink previous;
+    td::testing::TempDir dir{"settings"};
+    td::testing::LogCapture logged;
 };
 
 TEST_F(SettingsStore, ValuesSurviveARestartAndMissingKeysReadZero) {
@@ -65,7 +54,7 @@ TEST_F(SettingsStore, ValuesSurviveARestartAndMissingKeysReadZero) {
     EXPECT_EQ(again.getInt("selectedShirtNumber"), -1);
     EXPECT_EQ(again.getInt("neverSet"), 0);
     EXPECT_FALSE(fs::exists(dir / "settings.json.tmp")) << "the temporary file is renamed into place";
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(logged.lines.empty());
 }
 
 // A half-written temporary file (a crash between write and rename) never replaces the real one.
@@ -82,8 +71,7 @@ TEST_F(SettingsStore, AStaleTemporaryFileIsIgnoredAndReplaced) {
     EXPECT_EQ(again.getInt("selectedTieNumber"), 2);
 }
 
-struct CorruptCase {
-    const char* name;
+struct CorruptCase : td::testing::NamedCase {
     const char* text;
 };
 class CorruptSettings : public SettingsStore, public ::testing::WithParamInterface<CorruptCase> {};
@@ -93,8 +81,8 @@ TEST_P(CorruptSettings, ReadAsDefaultsWithOneLineAndAreKeptAsideBeforeTheNextWri
     Settings s;
     s.open(dir.string());
     EXPECT_EQ(s.getInt("IsWeRated"), 0);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("settings.json"), std::string::npos) << lines[0];
+    ASSERT_EQ(logged.lines.size(), 1u);
+    EXPECT_NE(logged.lines[0].find("settings.json"), std::string::npos) << logged.lines[0];
     EXPECT_TRUE(asideFiles().empty()) << "reading alone changes nothing on disk";
 
     s.setInt("IsWeRated", 1);
@@ -112,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptSettings,
                                            CorruptCase{"textValue", "{\"IsWeRated\": \"yes\"}"},
                                            CorruptCase{"tooBig", "{\"IsWeRated\": 99999999999}"},
                                            CorruptCase{"empty", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         td::testing::CaseName{});
 
 TEST_F(SettingsStore, AnUnwritableFolderKeepsValuesInMemoryWithOneLine) {
-    fs::create_directories(dir);
+    fs::create_directories(dir.path());
     std::ofstream(dir / "blocker") << "a file where a folder should be";
     Settings s;
     s.open((dir / "blocker").string());
@@ -123,7 +111,7 @@ TEST_F(SettingsStore, AnUnwritableFolderKeepsValuesInMemoryWithOneLine) {
     s.setInt("b", 2);
     EXPECT_EQ(s.getInt("a"), 1);
     EXPECT_EQ(s.getInt("b"), 2);
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(logged.lines.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/cases.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -161,13 +163,14 @@ INSTANTIATE_TEST_SUITE_P(All, TweenKinds, ::testing::ValuesIn(kKindCases),
                          [](const auto& info) { return info.param.name; });
 
 // --- standard curves at their midpoint ------------------------------------------------------------
-struct EaseCase { Ease ease; float mid; };
-std::ostream& operator<<(std::ostream& os, const EaseCase& c) {
-    return os << "ease " << static_cast<int>(c.ease) << " at 0.5 = " << c.mid;
-}
+struct EaseCase : testing::NamedCase {
+    Ease ease;
+    float mid;
+};
 class Easing : public ::testing::TestWithParam<EaseCase> {};
 TEST_P(Easing, EndsFixedAndStandardMidpoint) {
-    auto [ease, mid] = GetParam();
+    const Ease ease = GetParam().ease;
+    const float mid = GetParam().mid;
     EXPECT_NEAR(easeValue(ease, 0), 0, 1e-5f);
     EXPECT_NEAR(easeValue(ease, 1), 1, 1e-5f);
     EXPECT_NEAR(easeValue(ease, 0.5f), mid, 1e-4f);
@@ -175,14 +178,15 @@ TEST_P(Easing, EndsFixedAndStandardMidpoint) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Curves, Easing,
-    ::testing::Values(EaseCase{Ease::Linear, 0.5f}, EaseCase{Ease::InQuad, 0.25f}, EaseCase{Ease::OutQuad, 0.75f},
-                      EaseCase{Ease::InOutQuad, 0.5f}, EaseCase{Ease::InCubic, 0.125f},
-                      EaseCase{Ease::OutCubic, 0.875f}, EaseCase{Ease::InOutCubic, 0.5f},
-                      EaseCase{Ease::InSine, 0.29289f}, EaseCase{Ease::OutSine, 0.70711f},
-                      EaseCase{Ease::InOutSine, 0.5f}, EaseCase{Ease::InBack, -0.08770f},
-                      EaseCase{Ease::OutBack, 1.08770f}, EaseCase{Ease::InOutBack, 0.5f},
-                      EaseCase{Ease::OutBounce, 0.765625f}, EaseCase{Ease::OutElastic, 1.015625f},
-                      EaseCase{Ease::InExpo, 0.03125f}, EaseCase{Ease::InOutBounce, 0.5f}));
+    ::testing::Values(EaseCase{{"Linear"}, Ease::Linear, 0.5f}, EaseCase{{"InQuad"}, Ease::InQuad, 0.25f}, EaseCase{{"OutQuad"}, Ease::OutQuad, 0.75f},
+                      EaseCase{{"InOutQuad"}, Ease::InOutQuad, 0.5f}, EaseCase{{"InCubic"}, Ease::InCubic, 0.125f},
+                      EaseCase{{"OutCubic"}, Ease::OutCubic, 0.875f}, EaseCase{{"InOutCubic"}, Ease::InOutCubic, 0.5f},
+                      EaseCase{{"InSine"}, Ease::InSine, 0.29289f}, EaseCase{{"OutSine"}, Ease::OutSine, 0.70711f},
+                      EaseCase{{"InOutSine"}, Ease::InOutSine, 0.5f}, EaseCase{{"InBack"}, Ease::InBack, -0.08770f},
+                      EaseCase{{"OutBack"}, Ease::OutBack, 1.08770f}, EaseCase{{"InOutBack"}, Ease::InOutBack, 0.5f},
+                      EaseCase{{"OutBounce"}, Ease::OutBounce, 0.765625f}, EaseCase{{"OutElastic"}, Ease::OutElastic, 1.015625f},
+                      EaseCase{{"InExpo"}, Ease::InExpo, 0.03125f}, EaseCase{{"InOutBounce"}, Ease::InOutBounce, 0.5f}),
+    testing::CaseName{});
 
 // --- shakes -----------------------------------------------------------------------------------------
 TEST_F(TweenFixture, ShakeStaysWithinStrengthAndOnItsAxes) {
@@ -385,9 +389,10 @@ TEST(TweenAwait, RoutineResumesWhenTheTweenEndsOrDies) {
     engine.scenes.setScene(std::make_unique<Scene>("s"));
     Object* o = engine.scenes.current()->root().createChild("o");
     std::vector<int> ended, killed;
-    engine.routines.start(awaitTween(tween::moveX(*o, 1, 0.5f), &ended));
+    RoutineManager& routines = engine.scenes.current()->routines();
+    routines.start(awaitTween(tween::moveX(*o, 1, 0.5f), &ended));
     TweenRef endless = tween::scale(*o, 2, 0.5f).loops(-1);
-    engine.routines.start(awaitTween(endless, &killed));
+    routines.start(awaitTween(endless, &killed));
     for (int i = 0; i < 29; ++i) engine.tick();
     EXPECT_EQ(ended.size(), 1u);
     engine.tick();

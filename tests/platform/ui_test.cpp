@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
+#include "support/cases.h"
 
 namespace td {
 namespace {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{{1280, 720}, {1, 0}, {-170, 170}, {{1280 - 280 * k, 720 - 280 * k}, {1280 - 60 * k, 720 - 60 * k}}},
         LayoutCase{{2560, 1080}, {1, 0}, {-170, 170}, {{2560 - 280, 1080 - 280}, {2560 - 60, 1080 - 60}}},
         LayoutCase{{1280, 720}, {0.5f, 0.5f}, {0, 0}, {{640 - 110 * k, 360 - 110 * k}, {640 + 110 * k, 360 + 110 * k}}},
-        LayoutCase{{2560, 1080}, {0, 1}, {110, -110}, {{0, 0}, {220, 220}}}));
+        LayoutCase{{2560, 1080}, {0, 1}, {110, -110}, {{0, 0}, {220, 220}}}),
+    testing::CaseName{});
 
 TEST_F(UiTest, NestedWidgetsSitFromTheirParentsCentreWithScaleAndRotation) {
     engine.screenSize = {1920, 1080};

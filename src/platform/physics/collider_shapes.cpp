@@ -12,6 +12,10 @@ constexpr size_t kMaxPolygonPoints = 8;  // b2_maxPolygonVertices
 // quietly makes a 1x1 box), so anything near that is dropped here instead.
 constexpr float kMinEdge = 0.01f;
 constexpr float kMinArea = 1e-4f;
+constexpr float kMinRadius = 0.005f;  // b2_linearSlop
+constexpr float kShapeTolerance = 1e-4f;
+
+bool near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) <= kShapeTolerance && std::fabs(a.y - b.y) <= kShapeTolerance; }
 
 float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -84,9 +88,32 @@ std::vector<ConvexPiece> convexPieces(std::vector<Vec2> p) {
     return pieces;
 }
 
-std::vector<ConvexPiece> colliderPieces(const Object& object, float bodyAngle) {
+bool ColliderGeometry::sameAs(const ColliderGeometry& o) const {
+    if (circle != o.circle || pieces.size() != o.pieces.size()) return false;
+    if (circle && (!near(centre, o.centre) || std::fabs(radius - o.radius) > kShapeTolerance)) return false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].size() != o.pieces[i].size()) return false;
+        for (size_t k = 0; k < pieces[i].size(); ++k)
+            if (!near(pieces[i][k], o.pieces[i][k])) return false;
+    }
+    return true;
+}
+
+ColliderGeometry colliderGeometry(const Object& object, float bodyAngle) {
+    ColliderGeometry g;
     const Collider* c = object.collider.get();
-    if (!c) return {};
+    if (!c) return g;
+    // The world matrix carries scale, mirroring and the x/y turns; the body only turns about z.
+    Affine2 toBody = Affine2::rotate(-bodyAngle) * object.worldMatrix();
+    Vec2 worldCentre;
+    float radius = 0;
+    if (object.colliderCircle(worldCentre, radius)) {
+        if (radius < kMinRadius) return g;
+        g.circle = true;
+        g.centre = toBody.applyVector(c->offset);
+        g.radius = radius;
+        return g;
+    }
     std::vector<Vec2> local;
     if (c->shape == Collider::Shape::Box) {
         Vec2 h = c->size * 0.5f;
@@ -94,10 +121,9 @@ std::vector<ConvexPiece> colliderPieces(const Object& object, float bodyAngle) {
     } else {
         local = c->points;
     }
-    // The world matrix carries scale, mirroring and the x/y turns; the body only turns about z.
-    Affine2 toBody = Affine2::rotate(-bodyAngle) * object.worldMatrix();
     for (Vec2& q : local) q = toBody.applyVector(q + c->offset);
-    return convexPieces(std::move(local));
+    g.pieces = convexPieces(std::move(local));
+    return g;
 }
 
 }  // namespace td

@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/core/log.h"
@@ -12,6 +13,15 @@ PhysicsWorld* worldOf(const Object& o) { return o.scene() ? &o.scene()->physics(
 
 void noBody(const Object& o, const char* what) {
     log::error(std::string("physics: ") + what + " on \"" + o.path() + "\", which has no body or collider");
+}
+
+void noJoint(const Object& o, const char* what) {
+    log::error(std::string("physics: ") + what + " of \"" + o.path() + "\", which has no joint");
+}
+
+bool circleMeetsRect(Vec2 centre, float radius, const Rect& r) {
+    Vec2 nearest{std::clamp(centre.x, r.min.x, r.max.x), std::clamp(centre.y, r.min.y, r.max.y)};
+    return (centre - nearest).length() <= radius;
 }
 
 bool colliderOn(const Object& o) { return o.collider && o.collider->enabled && o.activeInHierarchy() && !o.pendingDestroy(); }
@@ -59,7 +69,36 @@ Object* overlapPoint(Scene& scene, Vec2 point) {
 bool overlaps(const Object& a, const Object& b) {
     Rect ra, rb;
     if (!colliderOn(a) || !colliderOn(b) || !a.colliderBounds(ra) || !b.colliderBounds(rb)) return false;
+    Vec2 ca, cb;
+    float rA = 0, rB = 0;
+    const bool roundA = a.colliderCircle(ca, rA), roundB = b.colliderCircle(cb, rB);
+    if (roundA && roundB) return (ca - cb).length() <= rA + rB;
+    if (roundA) return circleMeetsRect(ca, rA, rb);
+    if (roundB) return circleMeetsRect(cb, rB, ra);
     return ra.overlaps(rb);
+}
+
+std::vector<Object*> touching(const Object& object) {
+    PhysicsWorld* w = worldOf(object);
+    return w ? w->touching(object) : std::vector<Object*>{};
+}
+
+float jointAngle(const Object& object) {
+    float degrees = 0;
+    if (!object.joint) noJoint(object, "joint angle");
+    // A joint not made yet (before the first step) stands at its start pose.
+    else if (PhysicsWorld* w = worldOf(object)) w->jointAngle(object, degrees);
+    return degrees;
+}
+
+void setMotor(Object& object, float speed, float maxTorque) {
+    if (!object.joint) {
+        noJoint(object, "motor");
+        return;
+    }
+    object.joint->motor = true;
+    object.joint->motorSpeed = speed;
+    object.joint->maxMotorForce = maxTorque;
 }
 
 }  // namespace td::physics

@@ -61,6 +61,7 @@ void RoutineManager::start(Routine routine, ObjRef owner) {
 }
 
 bool RoutineManager::stepEntry(Routine::Handle h, float dt, float unscaledDt) {
+    if (h.done()) return true;  // ended in the tick it was handed over from another manager
     auto& p = h.promise();
     if (p.child) {
         if (!stepEntry(p.child, dt, unscaledDt)) return false;
@@ -100,7 +101,8 @@ void RoutineManager::update(float dt, float unscaledDt) {
             continue;
         }
         Routine::Handle h = e.handle;
-        if (stepEntry(h, dt, unscaledDt)) {
+        // The entry is looked at again: the routine may have been handed to another manager.
+        if (stepEntry(h, dt, unscaledDt) && entries_[i].handle == h) {
             entries_[i].handle.destroy();
             entries_[i].handle = {};
         }
@@ -131,9 +133,30 @@ void RoutineManager::stopAll(ObjRef owner) {
     sweep();
 }
 
-void RoutineManager::stopUnowned() {
+void RoutineManager::dropOrphans() {
     for (auto& e : entries_)
-        if (!e.owned) e.cancelled = true;
+        if (e.owned && !e.owner) e.cancelled = true;
+    sweep();
+}
+
+namespace {
+// A wait set in the source's current tick is set in the new manager's current tick.
+void rearm(Routine::Handle h, uint64_t fromFrame, uint64_t toFrame) {
+    for (; h; h = h.promise().child) {
+        auto& p = h.promise();
+        p.armedFrame = p.armedFrame == fromFrame ? toFrame : 0;
+    }
+}
+}  // namespace
+
+void RoutineManager::moveTo(RoutineManager& to, const std::function<bool(ObjRef owner)>& pick) {
+    if (&to == this) return;
+    for (auto& e : entries_) {
+        if (!e.handle || e.cancelled || !e.owned || !e.owner || !pick(e.owner)) continue;
+        rearm(e.handle, frame_, to.frame_);
+        to.entries_.push_back(e);
+        e.handle = {};  // the slot stays while a step may be walking the list; the sweep drops it
+    }
     sweep();
 }
 

@@ -11,6 +11,17 @@
 // A routine runs at once up to its first wait. Waits count from the tick after they were set,
 // so `wait(0.8)` resumes 48 ticks later at 60 ticks per second. A routine whose owner object is
 // gone is destroyed silently, never resumed.
+//
+// Routines live in a scene, as its tweens do: Script::startRoutine puts one in its object's
+// scene, owned by that object; one started on a scene's manager with no owner belongs to that
+// scene. Either way it goes with its scene, and an object kept across scene loads takes its
+// routines to the kept scene. Cancelling destroys the routine's frame, so what it holds there
+// (a Busy::Token, say) is let go.
+//
+// Which tool when: a flow that waits on conditions, loops, branches or spans seconds of logic is a
+// routine; choreography of tweens with short calls between them is a sequence (sequence.h), and
+// a routine waits for one with waitSequence (tween_await.h); a one-shot delay is Script::after();
+// a tween of an object to its own position is never a timer.
 #pragma once
 #include <coroutine>
 #include <cstdint>
@@ -103,14 +114,17 @@ public:
     RoutineManager(const RoutineManager&) = delete;
     RoutineManager& operator=(const RoutineManager&) = delete;
 
-    // Starts the routine now. `owner` empty means the routine belongs to the running scene.
+    // Starts the routine now. `owner` empty means it belongs to the manager's scene alone.
     void start(Routine routine, ObjRef owner = {});
     // One step: game-time waits count `dt`, real-time waits `unscaledDt`.
     void update(float dt, float unscaledDt);
     // Cancels the routines of one owner (done at the next safe point, without resuming them).
     void stopAll(ObjRef owner);
-    // Cancels the routines that belong to no object (scene change).
-    void stopUnowned();
+    // Cancels the routines whose owner has gone (done when objects are destroyed, so what their
+    // frames hold goes in the same tick).
+    void dropOrphans();
+    // Hands the routines whose owner `pick` accepts over to `to` (an object kept across loads).
+    void moveTo(RoutineManager& to, const std::function<bool(ObjRef owner)>& pick);
     void clear();
     size_t count() const;
     uint64_t frame() const { return frame_; }

@@ -32,19 +32,26 @@ struct Sprite {
     int order = 0;
 };
 
+// --- physics ----------------------------------------------------------------------------------
+// A collider alone is a fixed shape for hit tests, triggers and things to land on; with a Body the
+// object moves under Box2D (see physics/physics.h for what scripts call).
 struct Collider {
-    enum class Shape : uint8_t { Box, Polygon };
+    enum class Shape : uint8_t { Box, Polygon, Circle };
     Shape shape = Shape::Box;
     Vec2 size{1, 1};            // box
-    Vec2 offset;                // box centre / polygon origin, local units
+    Vec2 offset;                // box or circle centre / polygon origin, local units
     std::vector<Vec2> points;   // polygon, local units
+    float radius = 0.5f;        // circle, local units; scaled by the larger of the lossy x and y scale
     bool enabled = true;
-    bool isTrigger = false;
+    bool isTrigger = false;     // overlaps are reported, nothing is pushed
     float friction = 0.4f;  // the physics material of the collider
     float bounciness = 0;   // 0 = no bounce, 1 = keeps all its speed
+    // Physics layers by name ("" is "Default"). Two colliders meet only when each one's list holds
+    // the other's layer; an empty list meets every layer. A scene may use up to 16 names.
+    std::string layer;
+    std::vector<std::string> collidesWith;
 };
 
-struct BodyRuntime;  // owned by the physics world
 struct Body {
     enum class Type : uint8_t { Dynamic, Kinematic, Static };
     Type type = Type::Dynamic;
@@ -54,7 +61,39 @@ struct Body {
     float angularDamping = 0.05f;
     bool fixedRotation = false;
     bool simulated = true;
-    BodyRuntime* runtime = nullptr;  // set by the physics world while the body exists there
+};
+
+// Ties the object's body to the body of `connected` (an object with a body or a collider), or to
+// the world when `connected` was never set. The joint is made on the first physics step both
+// bodies exist and goes, for good, when the connected object goes. Anchors are local units of
+// their own object. Angles are degrees and count from the pose the bodies had when the joint was
+// made; the connected side is the frame it turns or slides in.
+struct Joint {
+    enum class Type : uint8_t {
+        Revolute,   // a hinge at `anchor`
+        Prismatic,  // a slide along `axis` through `anchor`
+        Distance,   // `anchor` kept `length` away from `connectedAnchor`, rigidly or on a spring
+    };
+    Type type = Type::Revolute;
+    ObjRef connected;
+    Vec2 anchor;
+    Vec2 connectedAnchor;       // distance: local units of `connected`, or a world point for the world
+    Vec2 axis{1, 0};            // prismatic: the direction of travel, local units of this object
+    bool collideConnected = false;
+
+    // Revolute: the turn's range in degrees; prismatic: the travel's, in world units.
+    bool limited = false;
+    float lower = 0, upper = 0;
+    // Revolute: degrees per second and the torque it may use; prismatic: units per second and force.
+    bool motor = false;
+    float motorSpeed = 0;
+    float maxMotorForce = 0;
+    // Springs, given as a frequency in Hz (0 = none) and a damping ratio (1 = no overshoot). A
+    // distance joint with a spring stretches about `length`; a revolute one pulls back to `restAngle`.
+    float frequency = 0;
+    float dampingRatio = 0;
+    float restAngle = 0;
+    float length = -1;          // distance: < 0 takes the distance the anchors have when made
 };
 
 // --- animation --------------------------------------------------------------------------------

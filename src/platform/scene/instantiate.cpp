@@ -44,8 +44,11 @@ public:
     // Fields and click actions, now that every copy exists to be pointed at.
     void finish() {
         for (auto& [from, to] : scripts_) copyFields(*from, *to);
-        for (auto& [src, copy] : copies_)
+        for (auto& [src, copy] : copies_) {
             if (copy->button) rebind(*copy->button);
+            // A joint inside the copied tree ties the copies together, one outside it stays put.
+            if (copy->joint) copy->joint->connected = remap(copy->joint->connected);
+        }
     }
 
 private:
@@ -53,7 +56,7 @@ private:
         o.sprite = copyPart(src.sprite);
         o.collider = copyPart(src.collider);
         o.body = copyPart(src.body);
-        if (o.body) o.body->runtime = nullptr;  // the physics world makes the copy's own body
+        o.joint = copyPart(src.joint);  // its connected object is remapped in finish()
         o.animator = copyPart(src.animator);
         o.particles = copyPart(src.particles);
         if (o.particles) {

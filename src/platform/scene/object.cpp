@@ -192,8 +192,23 @@ bool Object::spriteBounds(Rect& out) const {
     return true;
 }
 
+bool Object::colliderCircle(Vec2& centre, float& radius) const {
+    if (!collider || collider->shape != Collider::Shape::Circle) return false;
+    // Circles stay round: the larger scale wins, as a squashed circle has no Box2D shape.
+    Vec3 s = lossyScale();
+    centre = worldMatrix().apply(collider->offset);
+    radius = collider->radius * std::max(std::fabs(s.x), std::fabs(s.y));
+    return true;
+}
+
 bool Object::colliderBounds(Rect& out) const {
     if (!collider) return false;
+    Vec2 centre;
+    float r = 0;
+    if (colliderCircle(centre, r)) {
+        out = {{centre.x - r, centre.y - r}, {centre.x + r, centre.y + r}};
+        return true;
+    }
     Affine2 m = worldMatrix();
     if (collider->shape == Collider::Shape::Polygon && !collider->points.empty()) {
         Vec2 p0 = m.apply(collider->points[0] + collider->offset);
@@ -212,6 +227,9 @@ bool Object::colliderBounds(Rect& out) const {
 
 bool Object::colliderContains(Vec2 world) const {
     if (!collider) return false;
+    Vec2 centre;
+    float r = 0;
+    if (colliderCircle(centre, r)) return (world - centre).length() <= r;
     Vec2 p = worldToLocal(world) - collider->offset;
     if (collider->shape == Collider::Shape::Box) {
         Vec2 h = collider->size * 0.5f;

@@ -67,6 +67,7 @@ public:
     std::unique_ptr<Sprite> sprite;
     std::unique_ptr<Collider> collider;
     std::unique_ptr<Body> body;
+    std::unique_ptr<Joint> joint;  // needs a body (or collider) here and on the connected object
     std::unique_ptr<Animator> animator;
     std::unique_ptr<ParticleEffect> particles;
     std::unique_ptr<AudioSource> audio;
@@ -92,8 +93,11 @@ public:
     bool spriteBounds(Rect& out) const;
     // World bounds of the collider (false when the object has none).
     bool colliderBounds(Rect& out) const;
-    // Collider test in world space: polygon colliders test the polygon, boxes their rotated box.
+    // Collider test in world space: polygon colliders test the polygon, boxes their rotated box,
+    // circles their disc.
     bool colliderContains(Vec2 world) const;
+    // World centre and radius of a circle collider (false for other shapes or none).
+    bool colliderCircle(Vec2& centre, float& radius) const;
 
     // Marks for destruction at the end of the tick (the object and its children).
     void destroy();

@@ -3,18 +3,24 @@
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/physics/physics_world.h"
+#include "platform/routine/routine.h"
 #include "platform/scene/script.h"
 #include "platform/tween/tween.h"
 
 namespace td {
 
 Scene::Scene(std::string n)
-    : name(std::move(n)), root_(std::make_unique<Object>("")), tweens_(std::make_unique<TweenManager>()) {
+    : name(std::move(n)),
+      root_(std::make_unique<Object>("")),
+      tweens_(std::make_unique<TweenManager>()),
+      routines_(std::make_unique<RoutineManager>()) {
     root_->setSceneRecursive(this);
 }
 
 Scene::~Scene() {
-    // Tweens and bodies go before the objects they point at.
+    // Routines, tweens and bodies go before the objects they point at; routines first, as what
+    // their frames hold (busy tokens) may point into scripts.
+    routines_->clear();
     tweens_->clear();
     physics_.reset();
     root_.reset();
@@ -140,6 +146,7 @@ void notifyDestroy(Object& o) {
 }  // namespace
 
 void Scene::flushDestroyed() {
+    if (destroyQueue_.empty()) return;
     while (!destroyQueue_.empty()) {
         std::vector<ObjRef> queue;
         queue.swap(destroyQueue_);
@@ -151,6 +158,10 @@ void Scene::flushDestroyed() {
             o->parent()->detach(o);  // the returned owner goes out of scope here
         }
     }
+    // What was bound to those objects ends now, not at the next step: a busy lock they held is
+    // free for the next tick's touches.
+    tweens_->dropOrphans();
+    routines_->dropOrphans();
 }
 
 }  // namespace td

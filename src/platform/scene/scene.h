@@ -1,5 +1,5 @@
-// A loaded scene: the object tree it owns, its tweens and physics, and the queue of objects to
-// destroy at the end of the tick.
+// A loaded scene: the object tree it owns, its tweens, routines and physics, and the queue of
+// objects to destroy at the end of the tick.
 #pragma once
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 namespace td {
 
 class TweenManager;
+class RoutineManager;
 class PhysicsWorld;
 
 class Scene {
@@ -34,6 +35,9 @@ public:
     Object* mainCamera() const;  // the first object with a camera part
 
     TweenManager& tweens() { return *tweens_; }
+    // The routines of its objects' scripts, and those started here with no owner; they go with
+    // the scene.
+    RoutineManager& routines() { return *routines_; }
     PhysicsWorld& physics();
 
     // A deep copy of `source` (parts, scripts and their fields; references inside the copied
@@ -56,6 +60,7 @@ public:
 private:
     std::unique_ptr<Object> root_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<RoutineManager> routines_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<ObjRef> destroyQueue_;
     bool needsStart_ = true;

@@ -1,6 +1,7 @@
 #include "platform/scene/scene_manager.h"
 
 #include "platform/core/log.h"
+#include "platform/routine/routine.h"
 
 namespace td {
 
@@ -56,6 +57,13 @@ const std::string& SceneManager::currentName() const {
 
 void SceneManager::keep(Object* object) {
     if (!object || !object->parent() || object->scene() == kept_.get()) return;
+    // Its routines, and its children's, go with it; they would die with the old scene.
+    if (Scene* from = object->scene())
+        from->routines().moveTo(kept_->routines(), [object](ObjRef owner) {
+            for (const Object* o = owner.get(); o; o = o->parent())
+                if (o == object) return true;
+            return false;
+        });
     Vec3 pos = object->position();
     Vec3 angles = object->eulerAngles();
     std::unique_ptr<Object> owned = object->parent()->detach(object);

@@ -41,7 +41,7 @@ public:
     // Moves the object (with its children) to the kept scene so it survives scene loads.
     void keep(Object* object);
     const std::vector<std::string>& history() const { return history_; }
-    // Called after a scene is replaced (the app clears scene-bound routines and such).
+    // Called after a scene is replaced.
     std::function<void(Scene&)> onSceneChanged;
 
     void reset();

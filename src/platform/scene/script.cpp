@@ -5,15 +5,32 @@
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace td {
 
 Scene* Script::scene() const { return object_ ? object_->scene() : nullptr; }
 
-void Script::startRoutine(Routine routine) { engine().routines.start(std::move(routine), object_ ? object_->ref() : ObjRef{}); }
+void Script::startRoutine(Routine routine) {
+    Scene* s = scene();
+    if (!s) {
+        log::warn(std::string(className()) + ": a routine of a script in no scene never runs");
+        return;
+    }
+    s->routines().start(std::move(routine), object_->ref());
+}
 
 void Script::stopAllRoutines() {
-    if (object_) engine().routines.stopAll(object_->ref());
+    if (Scene* s = scene()) s->routines().stopAll(object_->ref());
+}
+
+Sequence Script::sequence() const {
+    if (!object_) return {};
+    return tween::sequence(*object_);
+}
+
+Sequence Script::after(float seconds, std::function<void()> fn) const {
+    return sequence().wait(seconds).call(std::move(fn));
 }
 
 const Fields& Script::fieldTable() {

@@ -1,5 +1,6 @@
 // Base of every script. A script belongs to one object; the scene calls its steps in tick order:
-// awake (fields bound) and start once, then touch (the touch dispatch) and update every tick.
+// awake (fields bound) and start once, then every tick touch (the touch dispatch), update,
+// fixedUpdate, the physics step with its contact callbacks, and afterPhysics.
 #pragma once
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "platform/routine/routine.h"
 #include "platform/scene/fields.h"
+#include "platform/tween/sequence.h"
 
 namespace td {
 
@@ -26,20 +28,37 @@ public:
     virtual void start() {}
     virtual void touch() {}
     virtual void update() {}
+    // Just before the physics step: forces, velocities and motors for this step. Called every
+    // tick, also while the game speed is 0 (when the step moves nothing).
+    virtual void fixedUpdate() {}
+    // Right after the physics step and its callbacks: poses are the bodies' new ones.
+    virtual void afterPhysics() {}
     virtual void onDestroy() {}
+    // Contacts that began or ended in the last step, and triggers entered or left. The other
+    // object may be destroyed or deactivated from inside any of them.
     virtual void onCollisionEnter(Object* /*other*/) {}
     virtual void onCollisionExit(Object* /*other*/) {}
     virtual void onTriggerEnter(Object* /*other*/) {}
+    virtual void onTriggerExit(Object* /*other*/) {}
 
     bool enabled = true;
+    // When not empty, the contact and trigger callbacks above come only for other objects that
+    // carry one of these tags ("Candy", "Traffic").
+    std::vector<std::string> contactTags;
 
     Object* object() const { return object_; }
     Scene* scene() const;
 
-    // Runs the routine at once up to its first wait; it is owned by this script's object and
-    // cancelled, silently, when the object goes.
+    // Runs the routine at once up to its first wait; it lives in this script's scene, owned by
+    // its object, and is cancelled, silently, when the object goes.
     void startRoutine(Routine routine);
     void stopAllRoutines();
+
+    // A new sequence owned by this script's object (see sequence.h).
+    Sequence sequence() const;
+    // Calls fn after `seconds` of game time, unless this script's object is gone by then. A
+    // sequence of one wait and one call: kill() it to call it off.
+    Sequence after(float seconds, std::function<void()> fn) const;
 
     // Calls the named method (declared in bind) after `delay` seconds of game time.
     void invoke(const std::string& method, float delay);

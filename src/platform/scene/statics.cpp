@@ -14,6 +14,7 @@ using Init = std::variant<int, bool, float, std::string, ObjRef>;
 struct Entry {
     Ptr ptr;
     Init initial;
+    bool day = false;
 };
 std::map<std::string, Entry>& table() {
     static std::map<std::string, Entry> t;
@@ -47,6 +48,40 @@ void Statics::add(const std::string& n, bool* v) { put(n, v); }
 void Statics::add(const std::string& n, float* v) { put(n, v); }
 void Statics::add(const std::string& n, std::string* v) { put(n, v); }
 void Statics::add(const std::string& n, ObjRef* v) { put(n, v); }
+
+namespace {
+template <class T> void initialOf(const std::string& name, const T& v) {
+    if (auto it = table().find(name); it != table().end()) it->second.initial = Init{v};
+}
+}  // namespace
+void Statics::setInitial(const std::string& n, int v) { initialOf(n, v); }
+void Statics::setInitial(const std::string& n, bool v) { initialOf(n, v); }
+void Statics::setInitial(const std::string& n, float v) { initialOf(n, v); }
+void Statics::setInitial(const std::string& n, const std::string& v) { initialOf(n, v); }
+void Statics::setInitial(const std::string& n, const ObjRef& v) { initialOf(n, v); }
+
+void Statics::markDay(const std::string& name) {
+    if (auto it = table().find(name); it != table().end()) it->second.day = true;
+}
+
+std::vector<std::string> Statics::dayNames() {
+    std::vector<std::string> out;
+    for (auto& [k, e] : table())
+        if (e.day) out.push_back(k);
+    return out;
+}
+
+void Statics::resetDay() {
+    for (auto& [name, e] : table()) {
+        if (!e.day) continue;
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                *p = std::get<T>(e.initial);
+            },
+            e.ptr);
+    }
+}
 
 void Statics::resetAll() {
     for (auto& [name, e] : table()) {

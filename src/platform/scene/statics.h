@@ -21,7 +21,13 @@ public:
     static void add(const std::string& name, float* value);
     static void add(const std::string& name, std::string* value);
     static void add(const std::string& name, ObjRef* value);  // shown as the object's path
-    template <class T> static void add(class Static<T>& flag);
+    // What a static lives for: the whole run (the chosen child and outfit), or one school day
+    // (the morning's flags, the chosen dish, the hubs' visits), so a new day starts them afresh.
+    enum class Scope { Run, Day };
+    template <class T> static void add(class Static<T>& flag, Scope scope = Scope::Run);
+    // Puts every day-scoped static back to its program-start value: a new day in the same run.
+    static void resetDay();
+    static std::vector<std::string> dayNames();
 
     // Puts every registered static back to the value it had when it was registered.
     static void resetAll();
@@ -33,6 +39,14 @@ public:
     static std::vector<std::string> names();
     // The JSON literal for the dump (numbers and booleans bare, strings quoted).
     static std::string jsonValue(const std::string& name);
+
+private:
+    static void markDay(const std::string& name);
+    static void setInitial(const std::string& name, int v);
+    static void setInitial(const std::string& name, bool v);
+    static void setInitial(const std::string& name, float v);
+    static void setInitial(const std::string& name, const std::string& v);
+    static void setInitial(const std::string& name, const ObjRef& v);
 };
 
 // One cross-scene static: its name ("WashroomScene.isToiletDone") and value in one place, so a
@@ -43,7 +57,7 @@ public:
 //   if (!WashroomScene::isToiletDone) ...; WashroomScene::isToiletDone = true;
 template <class T> class Static {
 public:
-    explicit Static(const char* name, T initial = T{}) : name_(name), value_(std::move(initial)) {}
+    explicit Static(const char* name, T initial = T{}) : name_(name), value_(initial), initial_(std::move(initial)) {}
     Static(const Static&) = delete;
     Static& operator=(const Static&) = delete;
 
@@ -78,9 +92,14 @@ public:
 private:
     const char* name_;
     T value_;
+    T initial_;  // the program-start value a reset puts back
     friend class Statics;
 };
 
-template <class T> void Statics::add(Static<T>& flag) { add(flag.name_, &flag.value_); }
+template <class T> void Statics::add(Static<T>& flag, Scope scope) {
+    add(flag.name_, &flag.value_);
+    setInitial(flag.name_, flag.initial_);
+    if (scope == Scope::Day) markDay(flag.name_);
+}
 
 }  // namespace td

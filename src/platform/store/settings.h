@@ -23,6 +23,9 @@ public:
     void clear();
 
     std::string filePath() const;
+    // The data folder the store lives in ("" when it is kept in memory only); other saved things
+    // (the colouring gallery) go beside it.
+    const std::string& dir() const { return dir_; }
     // Where the last corrupt file was moved ("" when none was).
     const std::string& keptAside() const { return keptAside_; }
 

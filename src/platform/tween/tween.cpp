@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/object.h"
+#include "platform/tween/sequence_state.h"
 #include "platform/tween/tween_state.h"
 
 namespace td {
@@ -11,7 +12,7 @@ namespace {
 constexpr float kEpsilon = 1e-4f;  // summed 1/60 steps drift by a few ulps; do not lose a tick to it
 constexpr int kMaxLoopsPerStep = 1000;  // a huge step on a tiny endless loop must not spin
 
-uint64_t gNextId = 1;  // ids are unique across managers, so a handle never finds a stranger
+uint64_t gNextId = 1;
 
 std::vector<const TweenManager*>& registry() {
     static std::vector<const TweenManager*> managers;
@@ -25,7 +26,12 @@ struct DepthGuard {
     ~DepthGuard() { --depth; }
 };
 
+// A tween that a live sequence holds stays stored, ended or not: the sequence may loop it.
+bool held(const Tween& t) { return !t.holder.empty(); }
+
 }  // namespace
+
+uint64_t nextTweenId() { return gNextId++; }
 
 // --- TweenRef -----------------------------------------------------------------------------------
 Tween* TweenRef::get() const {
@@ -72,6 +78,18 @@ TweenRef TweenRef::onComplete(std::function<void()> fn) const {
     if (Tween* t = get()) t->onComplete = std::move(fn);
     return *this;
 }
+TweenRef TweenRef::onStart(Receiver receiver, std::function<void()> fn) const {
+    return onStart(receiver.bind(std::move(fn)));
+}
+TweenRef TweenRef::onStep(Receiver receiver, std::function<void()> fn) const {
+    return onStep(receiver.bind(std::move(fn)));
+}
+TweenRef TweenRef::onLoop(Receiver receiver, std::function<void()> fn) const {
+    return onLoop(receiver.bind(std::move(fn)));
+}
+TweenRef TweenRef::onComplete(Receiver receiver, std::function<void()> fn) const {
+    return onComplete(receiver.bind(std::move(fn)));
+}
 
 void TweenRef::kill(bool complete) const {
     if (Tween* t = get()) manager_->finish(*t, complete);
@@ -104,6 +122,7 @@ bool TweenRef::isPlaying() const {
 TweenManager::TweenManager() { registry().push_back(this); }
 
 TweenManager::~TweenManager() {
+    clear();  // while handles can still reach it: sequences let go of tweens held elsewhere
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
@@ -118,21 +137,14 @@ bool TweenManager::live(const Tween& t) const { return !t.dead && t.target.get()
 
 TweenRef TweenManager::add(std::unique_ptr<Tween> tween) {
     if (!tween) return {};
-    tween->id = gNextId++;
+    tween->id = nextTweenId();
     tween->delayLeft = tween->delay;
     uint64_t id = tween->id;
     (depth_ > 0 ? pending_ : tweens_).push_back(std::move(tween));
     return {this, id};
 }
 
-Tween* TweenManager::find(uint64_t id) const {
-    auto byId = [](const std::unique_ptr<Tween>& t, uint64_t v) { return t->id < v; };
-    for (auto* list : {&tweens_, &pending_}) {
-        auto it = std::lower_bound(list->begin(), list->end(), id, byId);
-        if (it != list->end() && (*it)->id == id) return it->get();
-    }
-    return nullptr;
-}
+Tween* TweenManager::find(uint64_t id) const { return findById({&tweens_, &pending_}, id); }
 
 void TweenManager::update(float dt, float unscaledDt) {
     {
@@ -140,12 +152,18 @@ void TweenManager::update(float dt, float unscaledDt) {
         // Tweens added by callbacks wait in pending_ and take their first step next tick.
         for (size_t i = 0; i < tweens_.size(); ++i) {
             Tween& t = *tweens_[i];
-            if (t.dead || t.paused) continue;
+            if (held(t) || t.dead || t.paused) continue;  // a sequence steps the tweens it holds
             if (!t.target.get()) {
                 t.dead = true;  // target gone: end quietly
                 continue;
             }
             step(t, t.realtime ? unscaledDt : dt);
+        }
+        // After the free tweens, so a sequence's step that ends this tick hands on to the next
+        // step in the same tick.
+        for (size_t i = 0; i < sequences_.size(); ++i) {
+            SequenceState& s = *sequences_[i];
+            if (!s.dead && s.holder.empty() && !s.paused) SequenceOps::update(s, dt, unscaledDt);
         }
     }
     sweep();
@@ -187,6 +205,8 @@ void TweenManager::step(Tween& t, float seconds) {
         if (last) {
             applyTween(*t.target, t, t.loop, 1);
             t.dead = true;
+            t.completed = true;
+            t.overshoot = std::max(0.0f, t.elapsed - t.duration);
             ++t.epoch;
             if (t.onStep) t.onStep();
             if (t.onLoop) t.onLoop();
@@ -214,6 +234,8 @@ void TweenManager::finish(Tween& t, bool complete) {
         ++t.epoch;
         Object* o = t.target.get();
         if (complete && o) {
+            t.completed = true;
+            t.overshoot = 0;
             if (!t.captured) captureTween(*o, t);
             if (t.captured) applyTween(*o, t, t.loops < 0 ? t.loop : t.loops - 1, 1);
             // Endless tweens never complete: they only stop at the end of their loop.
@@ -225,25 +247,50 @@ void TweenManager::finish(Tween& t, bool complete) {
                 if (t.onComplete) t.onComplete();
             }
         }
+        // A step of a sequence stopped from outside: the sequence it belongs to ends with it.
+        if (!t.completed && held(t))
+            if (SequenceState* s = t.holder.state()) SequenceOps::killTree(*s);
     }
     sweep();
 }
 
 void TweenManager::sweep() {
     if (depth_ > 0) return;
-    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->dead || !t->target.get(); });
-    // Pending ids are all newer than the running ones, so the list stays in id order.
+    auto gone = [](const std::unique_ptr<Tween>& t) {
+        return (t->dead || !t->target.get()) && !(held(*t) && alive(t->holder.manager_));
+    };
+    std::erase_if(tweens_, gone);
+    // Pending ids are all newer than the running ones, so the lists stay in id order.
     for (auto& t : pending_)
-        if (!t->dead) tweens_.push_back(std::move(t));
+        if (!gone(t)) tweens_.push_back(std::move(t));
     pending_.clear();
+
+    auto over = [](const std::unique_ptr<SequenceState>& s) { return s->dead && s->holder.empty(); };
+    std::erase_if(sequences_, over);
+    for (auto& s : pendingSequences_)
+        if (!over(s)) sequences_.push_back(std::move(s));
+    pendingSequences_.clear();
 }
 
 void TweenManager::clear() {
-    for (auto* list : {&tweens_, &pending_})
-        for (auto& t : *list) {
-            t->dead = true;
-            ++t->epoch;
-        }
+    {
+        DepthGuard guard(depth_);
+        SequenceOps::clear(*this);
+        for (auto* list : {&tweens_, &pending_})
+            for (auto& t : *list) {
+                t->dead = true;
+                t->holder = {};
+                ++t->epoch;
+            }
+    }
+    sweep();
+}
+
+void TweenManager::dropOrphans() {
+    {
+        DepthGuard guard(depth_);
+        SequenceOps::dropOrphans(*this);
+    }
     sweep();
 }
 
@@ -266,6 +313,14 @@ std::vector<uint64_t> idsOf(const std::vector<std::unique_ptr<Tween>>& a, const 
     return ids;
 }
 }  // namespace
+
+size_t TweenManager::sequenceCount() const {
+    size_t n = 0;
+    for (auto* list : {&sequences_, &pendingSequences_})
+        for (auto& s : *list)
+            if (!s->dead && s->owner.get()) ++n;
+    return n;
+}
 
 void TweenManager::killAll(ObjRef target, bool complete) {
     {

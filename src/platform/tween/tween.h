@@ -1,12 +1,21 @@
 // Tweens: timed changes of an object's properties with easing, delay, loops and callbacks.
 //
 //   tween::move(hand, p2, 0.5f).loops(-1);                       // taps towards p2, endlessly
-//   tween::jump(item, landing, 1, 1, 1.0f).onComplete([this] { ... });
+//   tween::jump(item, landing, 1, 1, 1.0f).onComplete(item, [&item] { ... });   // skipped if item is gone
 //   tween::rotateBy(shine, 360, 2.0f).ease(Ease::Linear).loops(-1, LoopType::Incremental);
 //
 // Every tween belongs to the scene of its target and holds the target by handle: when the object
 // is gone the tween ends quietly, without its callbacks. Start values are read when the tween
 // starts (after its delay), so chains of tweens build on each other's end values.
+//
+// Callbacks name the object they work on, so they are skipped once it is gone even while the
+// tween's target lives on:
+//   tween::move(hand, p, 1).onComplete(*this, [this] { showNext(); });
+//
+// Which tool when: one tween with a callback or two is a tween; choreography of several tweens
+// with short calls between them is a sequence (sequence.h); a flow that waits on conditions,
+// loops, branches or spans seconds of logic is a routine (routine.h); a one-shot delay is
+// Script::after(). A tween of an object to its own position is never a timer.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +26,15 @@
 #include "platform/core/math.h"
 #include "platform/scene/handle.h"
 #include "platform/tween/easing.h"
+#include "platform/tween/receiver.h"
 
 namespace td {
 
 class Object;
 class TweenManager;
+class Sequence;
 struct Tween;
+struct SequenceState;
 
 enum class LoopType : uint8_t {
     Restart,      // every loop from the start value again
@@ -41,10 +53,17 @@ public:
     TweenRef delay(float seconds) const;
     TweenRef loops(int count, LoopType type = LoopType::Restart) const;  // 1 = once, -1 = endless
     TweenRef realtime(bool on = true) const;  // counts real time, unaffected by the game speed
-    TweenRef onStart(std::function<void()> fn) const;     // once, when the delay is over
-    TweenRef onStep(std::function<void()> fn) const;      // after every step that moved it
-    TweenRef onLoop(std::function<void()> fn) const;      // at the end of every loop, the last included
-    TweenRef onComplete(std::function<void()> fn) const;  // after the last loop; never for endless ones
+    // Callbacks, each skipped once `receiver` (the object it works on) is gone.
+    TweenRef onStart(Receiver receiver, std::function<void()> fn) const;     // once, when the delay is over
+    TweenRef onStep(Receiver receiver, std::function<void()> fn) const;      // after every step that moved it
+    TweenRef onLoop(Receiver receiver, std::function<void()> fn) const;      // at the end of every loop, the last included
+    TweenRef onComplete(Receiver receiver, std::function<void()> fn) const;  // after the last loop; never for endless ones
+    // Bound to the tween's target: for a call that works on the target alone (it is skipped with
+    // the tween when the target goes). Anything else names its receiver above.
+    TweenRef onStart(std::function<void()> fn) const;
+    TweenRef onStep(std::function<void()> fn) const;
+    TweenRef onLoop(std::function<void()> fn) const;
+    TweenRef onComplete(std::function<void()> fn) const;
 
     // Control.
     void kill(bool complete = false) const;  // complete: jump to the end value and call onComplete
@@ -66,10 +85,12 @@ private:
     TweenManager* manager_ = nullptr;
     uint64_t id_ = 0;
     friend class TweenManager;
+    friend struct SequenceOps;
 };
 
-// The tweens of one scene. The engine steps it once per tick and clears it when the scene goes.
-// Callbacks may create, kill or complete tweens, destroy objects or load scenes at any point.
+// The tweens and sequences of one scene. The engine steps it once per tick and clears it when
+// the scene goes. Callbacks may create, kill or complete tweens and sequences, destroy objects
+// or load scenes at any point.
 class TweenManager {
 public:
     TweenManager();
@@ -79,9 +100,13 @@ public:
 
     // One step: tweens count game time `dt`, or `unscaledDt` when marked as real-time.
     void update(float dt, float unscaledDt);
-    // Drops every tween without callbacks.
+    // Drops every tween and sequence without callbacks.
     void clear();
-    size_t count() const;  // live tweens
+    size_t count() const;          // live tweens, those held by sequences included
+    size_t sequenceCount() const;  // live sequences, nested ones included
+    // Ends, at once, the sequences whose owner or the object of a step still to come has gone
+    // (the scene calls it after destroying objects, so their busy tokens go in the same tick).
+    void dropOrphans();
 
     // All tweens of one target.
     void killAll(ObjRef target, bool complete = false);
@@ -93,6 +118,9 @@ public:
     // Takes a tween built by the tween:: functions and returns its handle.
     TweenRef add(std::unique_ptr<Tween> tween);
     Tween* find(uint64_t id) const;
+    // A new, empty sequence owned by `owner`; tween::sequence() is the usual way in.
+    Sequence addSequence(ObjRef owner);
+    SequenceState* findSequence(uint64_t id) const;
 
     // Whether `manager` still exists (handles outlive their scene).
     static bool alive(const TweenManager* manager);
@@ -104,8 +132,11 @@ private:
     void sweep();
     std::vector<std::unique_ptr<Tween>> tweens_;   // in id order
     std::vector<std::unique_ptr<Tween>> pending_;  // created during a step, joined after it
+    std::vector<std::unique_ptr<SequenceState>> sequences_, pendingSequences_;  // the same, for sequences
     int depth_ = 0;                                // > 0 while callbacks may run
     friend class TweenRef;
+    friend class Sequence;
+    friend struct SequenceOps;
 };
 
 namespace tween {

@@ -1,7 +1,10 @@
 // The inside of a tween: what it animates, how, and where it is in time. Shared by the manager
 // (timing, loops, callbacks) and the kinds (reading and writing object properties).
 #pragma once
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "platform/core/math.h"
 #include "platform/scene/handle.h"
 #include "platform/tween/easing.h"
+#include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
 
 namespace td {
@@ -65,9 +69,29 @@ struct Tween {
     bool paused = false;
     bool dead = false;
     uint32_t epoch = 0;   // bumped by restart, kill and complete so a running step can notice
+    bool completed = false;  // reached its end (or was sent there), as opposed to killed
+    float overshoot = 0;     // the part of its last step that came after its end
+
+    // The sequence it is a step of: that sequence steps it, and keeps it (ended or not) until the
+    // sequence itself ends, as a loop may play it again.
+    Sequence holder;
 
     std::function<void()> onStart, onStep, onLoop, onComplete;
 };
+
+// Ids are unique across managers and shared by tweens and sequences, so a handle never finds a
+// stranger.
+uint64_t nextTweenId();
+
+// Finds by id in lists kept in id order (the running ones, then those joined after this step).
+template <class T> T* findById(std::initializer_list<const std::vector<std::unique_ptr<T>>*> lists, uint64_t id) {
+    auto byId = [](const std::unique_ptr<T>& x, uint64_t v) { return x->id < v; };
+    for (auto* list : lists) {
+        auto it = std::lower_bound(list->begin(), list->end(), id, byId);
+        if (it != list->end() && (*it)->id == id) return it->get();
+    }
+    return nullptr;
+}
 
 // Property access, in tween_kinds.cpp. read() is false when the object lacks the part.
 bool readTweenProp(const Object& obj, const Tween& t, TweenValues& out);

@@ -1,22 +1,21 @@
 // The bath. A tray of tools slides along one slot at a time: the shampoo pours itself over the head,
 // a tap on the head lathers it, the soap is rubbed over the feet, the shower rinses every bit of
-// lather off and wets the whole body, and a tap on the towel ends the bath.
+// lather off and wets the whole body, and a tap on the towel ends the bath. The scene file declares
+// the tools as tap targets (the soap comes up through its stand), the soap and shower as
+// Draggables, and the lather patches and drop places as rub areas: one for the soap, one for the
+// shower. This holds the order of the tools and what each success does.
 #pragma once
 #include <vector>
 
-#include "interaction/legacy_drag_drop_scene.h"
+#include "interaction/drag_drop_scene.h"
 
 namespace td {
 
-class BathroomScene : public LegacyDragDropScene {
+class BathroomScene : public DragDropScene {
 public:
     TD_SCRIPT(BathroomScene)
     void bind(Fields& f) override;
     void start() override;
-
-    void OnTouchBegin() override;
-    void OnTouchMoved() override;
-    void OnTouchEnded() override;
 
     // --- set with the scene ------------------------------------------------------------------
     std::vector<ObjRef> arrayOfCharacters;
@@ -36,6 +35,8 @@ public:
     std::vector<ObjRef> arrayOfWaterDrops;
     AudioClip bubbleSound, ShowerSound;
     std::vector<AudioClip> sounds_lines;  // [0] hello, [1] all rinsed
+    HintPath headHint;    // after the pour, at the head
+    Vec3 bottleOverHead;  // where the bottle pours, local to the tray
 
     // --- progress ------------------------------------------------------------------------------
     ObjRef currentCharacter;
@@ -45,23 +46,26 @@ public:
     bool legWashDone = false;   // feet lathered
     bool ShowerDone = false;    // rinsed and wet all over
 
-    static constexpr float kFootLatherStep = 0.005f;  // per tick of soap on a patch
-    static constexpr float kRinseStep = 0.04f;        // per tick of shower on a lather patch
-    static constexpr float kWetStep = 0.5f;           // per tick of shower on a drop place
     static constexpr float kToolSpacing = 5.0f;
+
+protected:
+    bool offers(Object& part) override;
+    void onTapped(Object& tool) override;
+    void onPickedUp(Object& item) override;
+    void onRubbedFull(Object& item, RubArea& area) override;
+    void onReleased(Object& item) override;
 
 private:
     Object* firstTool() const;
     void pourShampoo(Object& bottle);
-    void pickUpTool(Object& item);
+    void bathDone();
     void pulse(Object& tool);
-    void dropTool(ObjRef tool);
+    void feetLathered(Object& soap);
+    void rinsed(Object& shower, Object& spot);
+    void rinseEnds(Object& shower, bool withLine);
     void advanceTray();
     void slideTray();
     void useUp(Object* tool);
-    void rubFeet(Object& soap);
-    void rinse(Object& shower);
-    void rinseEnds(Object& shower, bool withLine);
     void showRinseHints(bool on);
     Routine headLather();
 

@@ -4,17 +4,16 @@
 #pragma once
 #include <vector>
 
-#include "interaction/legacy_drag_drop_scene.h"
+#include "interaction/drag_drop_scene.h"
 #include "platform/scene/statics.h"
 
 namespace td {
 
-class BedRoomSleepingScene : public LegacyDragDropScene {
+class BedRoomSleepingScene : public DragDropScene {
 public:
     TD_SCRIPT(BedRoomSleepingScene)
     void bind(Fields& f) override;
     void start() override;
-    void OnTouchBegin() override;
 
     // Set once the child is awake; the bedroom reads it to know the day has begun.
     static inline Static<bool> isSleepingScenePlayed{"BedRoomSleepingScene.isSleepingScenePlayed"};
@@ -29,6 +28,8 @@ public:
     ObjRef bird;
     AudioClip bedsheetSound, yawnSound;
     AudioClip line_1_sound, line_2_sound, line_3_sound;
+    HintPath alarmHint;  // at the ringing clock
+    HintPath sheetHint;  // at the sheet, once the clock is quiet
 
     // Progress.
     ObjRef currentCharacter;
@@ -39,14 +40,16 @@ public:
     static constexpr float kAlarmDelay = 4.0f;
     static constexpr float kSheetGoneX = -11.94f;
 
+protected:
+    bool offers(Object& part) override;
+    void onTapped(Object& target) override;
+
 private:
     Routine sleepThenRing();
     void StartAlarm();
     void StopAlarm();
     void PullSheet();
     void wakeUp();
-    // The hint as the scene placed it (rotation and scale kept), tapping from p1 towards p2.
-    void loopHintFrom(Vec3 p1, Vec3 p2);
 };
 
 }  // namespace td

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "scenes/morning/bedroom_scene.h"
 #include "platform/scene/statics.h"
+#include "scenes/morning/wardrobe_scene.h"
 
 namespace td {
 
@@ -13,7 +13,6 @@ public:
     TD_SCRIPT(DressUp)
     void bind(Fields& f) override;
     void start() override;
-    void OnTouchBegin() override;
 
     static inline Static<bool> isBagPackDone{"DressUp.isBagPackDone"};
 
@@ -21,25 +20,21 @@ public:
     std::vector<AudioClip> sounds_line;      // at the start, on the door tap, once the door is open
     std::vector<AudioClip> arrayOfCheerUps;  // this scene's own cheers
     std::vector<AudioClip> end_sound;        // [0] as the wardrobe closes
+    HintPath doorHint;
 
     bool for_sound = false;  // touches count once the opening line has had its time
     static constexpr float kQuietStart = 2.3f;
 
-    void showSceneView();
-    void CheckAllSceneDone();
+    void showSceneView() override;
+    void CheckAllSceneDone() override;
     void cheerUp() override;
 
 protected:
-    bool dropTest(Object& item) override { return dropGarment(item); }
-    void successSequence(Object& item) override { putOn(item); }
+    bool dressing() const override { return for_sound && !isCabinTaskDone; }
     void openCabinDoor() override;
     bool swingsIn(Garment kind) const override {
         return kind == Garment::Tie || kind == Garment::Shocks || kind == Garment::Shoes;
     }
-
-private:
-    Routine quietStart();
-    void say(size_t line);
 };
 
 }  // namespace td

@@ -1,39 +1,22 @@
 #include "scenes/morning/facewash_scene.h"
 
-#include "characters/character_selection_scene.h"
+#include <algorithm>
+
+#include "characters/chosen.h"
 #include "platform/anim/particles.h"
-#include "platform/engine.h"
 #include "platform/scene/object.h"
-#include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "scenes/morning/washroom_scene.h"
-#include "services/sound_manager.h"
+#include "services/sound.h"
 
 namespace td {
 namespace {
-
-// Where the hand points for each step (fingertip, angle, where it taps towards).
-constexpr Vec3 kSoapHint{3.44f, -1.44f, 0}, kSoapHintTo{3.44f, -1.7f, 0};
-constexpr Vec3 kFaceHint{0.69f, -1.17f, 0}, kFaceHintTo{0.69f, -1.47f, 0};
-constexpr Vec3 kTapHint{-0.67f, -2.79f, 0}, kTapHintTo{-0.51f, -2.94f, 0};
-constexpr Vec3 kBrushHint{-2.09f, -2.5f, 0}, kBrushHintTo{-2.09f, -2.13f, 0};
-constexpr Vec3 kGlassHint{-3.85f, -0.85f, 0}, kGlassHintTo{-3.85f, -0.5f, 0};
-constexpr float kSoapAngle = 130.58f, kTapAngle = 2.81f, kBrushAngle = 132.26f;
-
-// The glass at the lips, then tipped up as the child drinks.
-constexpr Vec3 kGlassAtMouth{0, -0.49f, 0};
-constexpr Vec3 kGlassTipped{0, -0.239f, 0};
-
-SoundManager* sound() { return SoundManager::instance(); }
 
 Object* at(const std::vector<ObjRef>& list, size_t i) { return i < list.size() ? list[i].get() : nullptr; }
 
 void setShown(Object* o, bool on) {
     if (o) o->setActive(on);
 }
-
-// Opacity reached 1 (float steps of 0.01 land a hair below it).
-bool full(float alpha) { return alpha >= 0.9999f; }
 
 // The mouth layers hang under "SpriteMeshes", which may sit deeper in the rig than the root.
 Object* findNamed(Object& root, std::string_view name) {
@@ -46,37 +29,29 @@ Object* findNamed(Object& root, std::string_view name) {
 }  // namespace
 
 void FacewashScene::bind(Fields& f) {
-    bindDragFields(f);
-    f.field("arrayOfCharacters", arrayOfCharacters)
-        .field("soapObject", soapObject)
-        .field("arrayOfSoapLayer", arrayOfSoapLayer)
-        .field("tapOfShink", tapOfShink)
-        .field("TapWaterPS", TapWaterPS)
-        .field("toothBrush", toothBrush)
-        .field("arrayOfToothBrushFrames", arrayOfToothBrushFrames)
-        .field("mouthPlace", mouthPlace)
-        .field("glassObject", glassObject)
-        .field("gurgleSplash", gurgleSplash)
-        .field("soapSound", soapSound)
-        .field("showerSound", showerSound)
-        .field("brushingSound", brushingSound)
-        .field("gurgalSound", gurgalSound)
-        .field("sounds_line", sounds_line);
+    bindKit(f);
+    f.field("arrayOfCharacters", arrayOfCharacters).field("soapObject", soapObject);
+    f.field("arrayOfSoapLayer", arrayOfSoapLayer).field("tapOfShink", tapOfShink).field("TapWaterPS", TapWaterPS);
+    f.field("toothBrush", toothBrush).field("arrayOfToothBrushFrames", arrayOfToothBrushFrames);
+    f.field("mouthPlace", mouthPlace).field("glassObject", glassObject).field("gurgleSplash", gurgleSplash);
+    f.field("showerSound", showerSound).field("gurgalSound", gurgalSound).field("sounds_line", sounds_line);
+    f.field("soapHint", soapHint).field("tapHint", tapHint).field("brushHint", brushHint).field("glassHint", glassHint);
+    f.field("glassAtMouth", glassAtMouth).field("glassTipped", glassTipped);
+    f.field("soapWorkDone", soapWorkDone).state().field("waterWorkDone", waterWorkDone).state();
+    f.field("isTeethClean", isTeethClean).state();
 }
 
 void FacewashScene::start() {
-    LegacyDragDropScene::start();
-    const size_t n = static_cast<size_t>(std::max(0, CharacterSelectionScene::selectedCharacterNumber.value()));
-    currentCharacter = at(arrayOfCharacters, n);
+    DragDropScene::start();
+    currentCharacter = showChosenChild(arrayOfCharacters);
     if (Object* c = currentCharacter.get()) {
-        c->setActive(true);
         Object* meshes = findNamed(*c, "SpriteMeshes");
         auto layer = [meshes](const char* name) -> ObjRef { return meshes ? meshes->child(name) : nullptr; };
         arrayOfMouthFrames = {layer("smile"), layer("DirtyTeeths"), layer("CleanTeeths")};
         arrayOfOpenMouthFrames = {layer("smile"), layer("openMouth (3)")};
     }
-    showHint(kSoapHint, kSoapAngle, kSoapHintTo);
-    if (SoundManager* sm = sound(); sm && !sounds_line.empty()) sm->PlayEffect(sounds_line[0]);
+    showHint(soapHint);
+    if (!sounds_line.empty()) sound::say(sounds_line[0]);
 }
 
 Object* FacewashScene::smile() const { return at(arrayOfMouthFrames, 0); }
@@ -84,211 +59,121 @@ Object* FacewashScene::dirtyTeeth() const { return at(arrayOfMouthFrames, 1); }
 Object* FacewashScene::cleanTeeth() const { return at(arrayOfMouthFrames, 2); }
 Object* FacewashScene::openMouth() const { return at(arrayOfOpenMouthFrames, 1); }
 
-// --- touch begins: only the first step not yet done answers ---------------------------------
-void FacewashScene::OnTouchBegin() {
-    location = screenToWorld(engine().input.touchPosition());
-    location.z = 0;
-    if (stop) return;
-
-    if (!soapWorkDone) {
-        Object* soap = soapObject.get();
-        if (!soap || !contains(*soap, location, Bounds::Sprite)) return;
-        pickUpItem(*soap);
-        showHint(kFaceHint, kSoapAngle, kFaceHintTo);
-        return;
-    }
-    if (!waterWorkDone) {
-        Object* tap = tapOfShink.get();
-        if (tap && contains(*tap, location, Bounds::Collider)) tapTheTap();
-        return;
-    }
-    if (!isTeethClean) {
-        Object* brush = toothBrush.get();
-        if (!brush || !contains(*brush, location, Bounds::Sprite)) return;
-        pickUpItem(*brush);
-        setBrushFrame(1);
-        setShown(smile(), false);
-        setShown(dirtyTeeth(), true);
-        setShown(cleanTeeth(), true);
-        hideHint();
-        return;
-    }
-    Object* glass = glassObject.get();
-    if (!glass || !contains(*glass, location, Bounds::Sprite)) return;
-    pickUpItem(*glass);
-    setShown(smile(), false);
-    setShown(openMouth(), true);
-    hideHint();
+void FacewashScene::playState(const char* state) {
+    if (Object* c = currentCharacter.get(); c && c->animator) c->animator->play(state);
 }
 
-void FacewashScene::pickUpItem(Object& item) {
-    if (SoundManager* sm = sound()) sm->PlayEffect(sm->buttonClick);
-    selectedItem = &item;
-    previousPosition = item.position();
-    stop = true;
-    tween::pause(item);
-    raiseSorting(item, 100);
-    offset = item.position() - screenToWorld(engine().input.touchPosition());
+// Only the first step not yet done answers.
+bool FacewashScene::offers(Object& part) {
+    if (&part == soapObject.get()) return !soapWorkDone;
+    if (&part == tapOfShink.get()) return soapWorkDone && !waterWorkDone;
+    if (&part == toothBrush.get()) return waterWorkDone && !isTeethClean;
+    if (&part == glassObject.get()) return isTeethClean;
+    return true;
 }
 
-void FacewashScene::tapTheTap() {
-    SoundManager* sm = sound();
-    if (sm) {
-        sm->PlayCheerUp();
-        sm->PlayEffect(sm->hitPSEffect);
+// The brush and the mouth as they look while brushing or drinking, or at rest again.
+void FacewashScene::showInUse(Object& item, bool on) {
+    if (&item == toothBrush.get()) {
+        setBrushFrame(on ? 1 : 0);
+        setShown(smile(), !on);
+        setShown(dirtyTeeth(), on);
+        setShown(cleanTeeth(), on);
+    } else if (&item == glassObject.get()) {
+        setShown(smile(), !on);
+        setShown(openMouth(), on);
     }
-    if (Object* ps = hitPS.get()) {
-        ps->setPosition(location);
-        particles::play(*ps);
-    }
+}
+
+void FacewashScene::onPickedUp(Object& item) { showInUse(item, true); }
+
+// The tap: nothing is picked up, the water runs and the lather washes off.
+void FacewashScene::onTapped(Object&) {
+    cheerUp();
+    hitEffect(drag().location);
     waterWorkDone = true;
-    stop = true;
-    if (sm) sm->PlayLoop(showerSound);
+    sound::loop(showerSound);
     startRoutine(HandWashEffect());
 }
 
-// --- touch moves: the held item follows the finger, then does its work -------------------------
-void FacewashScene::OnTouchMoved() {
-    Object* item = selectedItem.get();
-    if (!item) return;
-    Vec2 p = engine().input.touchPosition();
-    curScreenPoint = {p.x, p.y, 0};
-    curPosition = screenToWorld(p) + offset;
-    curPosition.z = 0;
-    item->setPosition(curPosition);
-    if (item == soapObject.get()) rubSoap(*item);
-    else if (item == toothBrush.get()) brushTeeth(*item);
-    else if (item == glassObject.get()) drink(*item);
+// Brushing: the clean teeth show through as the mouth's progress grows.
+void FacewashScene::onRubbed(Object&, RubArea& area) {
+    if (area.object() != mouthPlace.get()) return;
+    if (Object* clean = cleanTeeth(); clean && clean->sprite) clean->sprite->color = {1, 1, 1, area.progress};
 }
 
-void FacewashScene::rubSoap(Object& soap) {
-    const Vec2 at = soap.position().xy();
-    SoundManager* sm = sound();
-    for (auto it = arrayOfSoapLayer.begin(); it != arrayOfSoapLayer.end();) {
-        Object* patch = it->get();
-        Rect r;
-        if (!patch || !patch->sprite) {  // a patch missing from the scene cannot hold the soap up
-            it = arrayOfSoapLayer.erase(it);
-            continue;
-        }
-        if (!patch->spriteBounds(r) || !r.contains(at)) {
-            ++it;
-            continue;
-        }
-        if (sm && !sm->IsLoopPlaying()) sm->PlayLoop(soapSound);
-        float a = patch->sprite->color.a + kLatherStep;
-        if (full(a)) a = 1;
-        patch->sprite->color = {1, 1, 1, a};
-        if (a >= 1) {
-            arrayOfSoapLayerTemp.push_back(*it);
-            it = arrayOfSoapLayer.erase(it);
-        } else {
-            ++it;
-        }
+void FacewashScene::onRubbedFull(Object& item, RubArea& area) {
+    if (&item == toothBrush.get()) {
+        teethClean(item);
+        return;
     }
-    if (!arrayOfSoapLayer.empty()) return;
-
-    // The whole face is lathered: the soap leaves the finger and hops home.
-    selectedItem.reset();
-    if (sm) sm->StopLoop();
-    raiseSorting(soap, -100);
-    cheerUp();
-    ObjRef s = &soap;
-    tween::jump(soap, previousPosition, 1.5f, 1, 0.5f).ease(Ease::Linear).onComplete([this, s] {
-        soapWorkDone = true;
-        stop = false;
-        if (Object* o = s.get()) hitEffect(*o);
-    });
-    showHint(kTapHint, kTapAngle, kTapHintTo);
+    Object* patch = area.object();
+    if (std::erase_if(arrayOfSoapLayer, [patch](const ObjRef& p) { return p.get() == patch; }))
+        arrayOfSoapLayerTemp.push_back(patch);
+    if (arrayOfSoapLayer.empty()) faceLathered(item);
 }
 
-void FacewashScene::brushTeeth(Object& brush) {
-    Object* mouth = mouthPlace.get();
-    Rect m, b;
-    if (!mouth || !mouth->colliderBounds(m) || !brush.colliderBounds(b) || !m.overlaps(b)) return;
-    SoundManager* sm = sound();
-    if (sm && !sm->IsLoopPlaying()) sm->PlayLoop(brushingSound);
-    Object* clean = cleanTeeth();
-    float a = 1;
-    if (clean && clean->sprite) {
-        a = clean->sprite->color.a + kBrushStep;
-        if (full(a)) a = 1;
-        clean->sprite->color = {1, 1, 1, a};
-    }
-    if (a < 1) return;
+// The whole face is lathered: the soap leaves the finger and hops home.
+void FacewashScene::faceLathered(Object& soap) {
+    handOff();
+    sound::stopLoop();
+    lower(soap);
+    lockDuring(sequence()
+                   .then(tween::jump(soap, drag().previousPosition, 1.5f, 1, 0.5f).ease(Ease::Linear))
+                   .call(soap, [this, &soap] {
+                       soapWorkDone = true;
+                       hitEffect(soap);
+                   }));
+    showHint(tapHint);
+}
 
-    // Sparkling teeth: the brush hops back to its cup.
-    selectedItem.reset();
-    if (sm) sm->StopLoop();
-    raiseSorting(brush, -100);
-    cheerUp();
+// Sparkling teeth: the brush hops back to its cup.
+void FacewashScene::teethClean(Object& brush) {
+    handOff();
+    sound::stopLoop();
+    lower(brush);
     setBrushFrame(0);
-    ObjRef br = &brush;
-    tween::jump(brush, previousPosition, 4, 1, 0.5f).ease(Ease::Linear).onComplete([this, br] {
-        isTeethClean = true;
-        if (Object* o = br.get()) hitEffect(*o);
-        if (Object* c = currentCharacter.get(); c && c->animator) c->animator->play("CharacterFrontWashing_TeethCleaned");
-        startRoutine(ResetFaceAfterTeethWash());
-    });
+    lockDuring(sequence()
+                   .then(tween::jump(brush, drag().previousPosition, 4, 1, 0.5f).ease(Ease::Linear))
+                   .call(brush, [this, &brush] {
+                       isTeethClean = true;
+                       hitEffect(brush);
+                       playState("CharacterFrontWashing_TeethCleaned");
+                       startRoutine(ResetFaceAfterTeethWash());
+                   }));
 }
 
-void FacewashScene::drink(Object& glass) {
-    Object* mouth = mouthPlace.get();
-    Rect m, g;
-    if (!mouth || !mouth->colliderBounds(m) || !glass.spriteBounds(g) || !m.overlaps(g)) return;
-
-    // From here on only the next button answers: stop stays set to the end of the scene.
-    selectedItem.reset();
-    cheerUp();
+// The glass at the mouth: the child drinks, the glass hops home and the gargle starts. The glass
+// keeps its raised sorting, and from here on only the next button answers.
+void FacewashScene::onDroppedOn(Object& glass, Object&) {
+    finish();
     // The mouth layers stay as set while the child drinks.
     if (Object* c = currentCharacter.get(); c && c->animator) c->animator->enabled = false;
-    ObjRef gl = &glass;
-    tween::move(glass, kGlassAtMouth, 0.2f).onComplete([this, gl] {
-        Object* o = gl.get();
-        if (!o) return;
-        if (Object* water = o->child("WaterLayer")) tween::scale(*water, Vec3{0.7f, 0.3f, 0}, 1.5f);
-        tween::scaleY(*o, 0.7f, 1.0f);
-        tween::move(*o, kGlassTipped, 1.0f).onComplete([this, gl] {
-            Object* g2 = gl.get();
-            if (!g2) return;
-            setShown(smile(), true);
-            setShown(openMouth(), false);
-            tween::scaleY(*g2, 1.0f, 1.0f);
-            tween::jump(*g2, previousPosition, 3, 1, 0.5f).onComplete([this, gl] {
-                Object* g3 = gl.get();
-                if (!g3) return;
-                hitEffect(*g3);
-                if (SoundManager* sm = sound()) sm->PlayLoop(gurgalSound);
-                if (Object* c = currentCharacter.get(); c && c->animator) {
-                    c->animator->enabled = true;
-                    c->animator->play("CharacterFrontWashing_Gargling");
-                }
-                startRoutine(ResetFaceAfterGurgling());
-            });
+    // The water drains on for a while after the glass has tipped.
+    if (Object* water = glass.child("WaterLayer")) tween::scale(*water, Vec3{0.7f, 0.3f, 0}, 1.5f).delay(0.2f);
+    sequence()
+        .then(tween::move(glass, glassAtMouth, 0.2f))
+        .then(tween::scaleY(glass, 0.7f, 1.0f))
+        .with(tween::move(glass, glassTipped, 1.0f))
+        .call(glass, [this, &glass] {
+            showInUse(glass, false);
+            tween::scaleY(glass, 1.0f, 1.0f);  // straightens up on the way home
+        })
+        .then(tween::jump(glass, drag().previousPosition, 3, 1, 0.5f))
+        .call(glass, [this, &glass] {
+            hitEffect(glass);
+            sound::loop(gurgalSound);
+            if (Object* c = currentCharacter.get(); c && c->animator) c->animator->enabled = true;
+            playState("CharacterFrontWashing_Gargling");
+            startRoutine(ResetFaceAfterGurgling());
         });
-    });
 }
 
-// --- touch ends while something is still held: it goes straight home ------------------------
-void FacewashScene::OnTouchEnded() {
-    Object* item = selectedItem.get();
-    if (!item) return;
-    if (item == toothBrush.get()) {
-        setBrushFrame(0);
-        setShown(smile(), true);
-        setShown(dirtyTeeth(), false);
-        setShown(cleanTeeth(), false);  // its opacity stays for the next try
-    } else if (item == glassObject.get()) {
-        setShown(smile(), true);
-        setShown(openMouth(), false);
-    }
-    if (SoundManager* sm = sound()) sm->StopLoop();
-    hideHint();  // it comes back with the next success
-    tween::restart(*item);
-    raiseSorting(*item, -100);
-    item->setPosition(previousPosition);
-    stop = false;
-    selectedItem.reset();
+// Let go before the work is done: the item goes straight home and the face looks as before. The
+// brushing reached stays for the next try, as the lather does.
+void FacewashScene::onReleased(Object& item) {
+    showInUse(item, false);
+    snapBack();
 }
 
 void FacewashScene::setBrushFrame(size_t index) {
@@ -299,27 +184,27 @@ void FacewashScene::setBrushFrame(size_t index) {
 
 // --- timed steps ---------------------------------------------------------------------------------
 Routine FacewashScene::HandWashEffect() {
+    auto running = busy();
     co_await wait(0.1f);
     hideHint();
     if (Object* ps = TapWaterPS.get()) particles::play(*ps);
-    if (Object* c = currentCharacter.get(); c && c->animator) c->animator->play("CharacterFrontWashing_HandWashing");
+    playState("CharacterFrontWashing_HandWashing");
     for (const ObjRef& p : arrayOfSoapLayerTemp)
         if (Object* patch = p.get()) tween::color(*patch, Color{1, 1, 1, 0}, 2.8f);
     co_await wait(3.0f);
-    stop = false;
+    running.release();
     if (Object* ps = TapWaterPS.get()) particles::stop(*ps);
-    if (SoundManager* sm = sound()) sm->StopLoop();
-    showHint(kBrushHint, kBrushAngle, kBrushHintTo);
-    if (SoundManager* sm = sound(); sm && sounds_line.size() > 1) sm->PlayEffect(sounds_line[1]);
+    sound::stopLoop();
+    showHint(brushHint);
+    if (sounds_line.size() > 1) sound::say(sounds_line[1]);
 }
 
 Routine FacewashScene::ResetFaceAfterTeethWash() {
+    auto resting = busy();
     co_await wait(1.0f);
-    setShown(smile(), true);
-    setShown(dirtyTeeth(), false);
-    setShown(cleanTeeth(), false);
-    stop = false;
-    showHint(kGlassHint, kBrushAngle, kGlassHintTo);
+    if (Object* brush = toothBrush.get()) showInUse(*brush, false);
+    resting.release();
+    showHint(glassHint);
 }
 
 Routine FacewashScene::ResetFaceAfterGurgling() {
@@ -328,22 +213,23 @@ Routine FacewashScene::ResetFaceAfterGurgling() {
     co_await wait(0.25f);
     setShown(smile(), true);
     setShown(openMouth(), false);
-    if (Object* spray = gurgleSplash.get()) {
-        ObjRef sp = spray;
-        tween::scale(*spray, 1.0f, 0.5f);
-        tween::move(*spray, {0, 0, 0}, 0.5f);
-        tween::color(*spray, Color::white(), 0.5f).onComplete([this, sp] {
-            if (Object* o = sp.get()) tween::color(*o, Color{1, 1, 1, 0}, 0.5f);
-            if (SoundManager* sm = sound(); sm && sounds_line.size() > 2) sm->PlayEffect(sounds_line[2]);
-            revealNextButton();
-        });
-    }
-    if (SoundManager* sm = sound()) sm->StopLoop();
-    WashroomScene::isFacewashDone = true;
-    if (!gurgleSplash) {  // nothing to burst out: the button shows at once
-        if (SoundManager* sm = sound(); sm && sounds_line.size() > 2) sm->PlayEffect(sounds_line[2]);
+    auto allDone = [this] {
+        if (sounds_line.size() > 2) sound::say(sounds_line[2]);
         revealNextButton();
+    };
+    if (Object* spray = gurgleSplash.get()) {
+        // The spray bursts out, then fades as the button shows.
+        sequence()
+            .then(tween::scale(*spray, 1.0f, 0.5f))
+            .with(tween::move(*spray, {0, 0, 0}, 0.5f))
+            .with(tween::color(*spray, Color::white(), 0.5f))
+            .call(allDone)
+            .then(tween::color(*spray, Color{1, 1, 1, 0}, 0.5f));
+    } else {
+        allDone();
     }
+    sound::stopLoop();
+    WashroomScene::isFacewashDone = true;
 }
 
 }  // namespace td

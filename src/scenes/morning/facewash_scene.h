@@ -1,22 +1,20 @@
 // The face wash at the basin: soap the face, tap the tap to rinse, brush the teeth clean, then
 // bring the glass to the mouth to drink and gargle. Each step waits for the one before it, and the
-// pointing hand always shows the next.
+// pointing hand always shows the next. The scene file declares the soap, brush and glass as
+// Draggables, the lather patches and the mouth as rub areas, the mouth as the glass's target and
+// the tap as a tap target; this holds the order of the steps and what each success does.
 #pragma once
 #include <vector>
 
-#include "interaction/legacy_drag_drop_scene.h"
+#include "interaction/drag_drop_scene.h"
 
 namespace td {
 
-class FacewashScene : public LegacyDragDropScene {
+class FacewashScene : public DragDropScene {
 public:
     TD_SCRIPT(FacewashScene)
     void bind(Fields& f) override;
     void start() override;
-
-    void OnTouchBegin() override;
-    void OnTouchMoved() override;
-    void OnTouchEnded() override;
 
     // --- set with the scene ------------------------------------------------------------------
     std::vector<ObjRef> arrayOfCharacters;  // front view at the basin, one per child
@@ -29,8 +27,10 @@ public:
     ObjRef mouthPlace;
     ObjRef glassObject;  // with a child "WaterLayer"
     ObjRef gurgleSplash;
-    AudioClip soapSound, showerSound, brushingSound, gurgalSound;
+    AudioClip showerSound, gurgalSound;
     std::vector<AudioClip> sounds_line;  // [0] hello, [1] after the rinse, [2] all done
+    HintPath soapHint, tapHint, brushHint, glassHint;
+    Vec3 glassAtMouth, glassTipped;  // the glass at the lips, then tipped up as the child drinks
 
     // --- progress ------------------------------------------------------------------------------
     ObjRef currentCharacter;
@@ -41,21 +41,25 @@ public:
     bool waterWorkDone = false;
     bool isTeethClean = false;
 
-    static constexpr float kLatherStep = 0.01f;  // patch opacity per tick under the soap
-    static constexpr float kBrushStep = 0.005f;  // clean-teeth opacity per tick of brushing
+protected:
+    bool offers(Object& part) override;
+    void onTapped(Object& tap) override;
+    void onPickedUp(Object& item) override;
+    void onRubbed(Object& item, RubArea& area) override;
+    void onRubbedFull(Object& item, RubArea& area) override;
+    void onDroppedOn(Object& glass, Object& mouth) override;
+    void onReleased(Object& item) override;
 
 private:
-    void pickUpItem(Object& item);
-    void rubSoap(Object& soap);
-    void brushTeeth(Object& brush);
-    void drink(Object& glass);
-    void tapTheTap();
+    void faceLathered(Object& soap);
+    void teethClean(Object& brush);
+    void showInUse(Object& item, bool on);
     void setBrushFrame(size_t index);
+    void playState(const char* state);
     Object* smile() const;
     Object* dirtyTeeth() const;
     Object* cleanTeeth() const;
     Object* openMouth() const;
-    void indicatorAt(Vec3 p1, float angle, Vec3 p2);
     Routine HandWashEffect();
     Routine ResetFaceAfterTeethWash();
     Routine ResetFaceAfterGurgling();

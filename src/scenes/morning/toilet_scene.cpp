@@ -1,297 +1,165 @@
 #include "scenes/morning/toilet_scene.h"
 
-#include <cmath>
+#include <algorithm>
 
-#include "characters/character_selection_scene.h"
+#include "characters/chosen.h"
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"
-#include "platform/engine.h"
-#include "platform/physics/physics.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "scenes/morning/washroom_scene.h"
-#include "services/sound_manager.h"
+#include "services/sound.h"
 
 namespace td {
 
 namespace {
-
-constexpr Vec3 kTummyHintFrom{-1.921f, -0.04f, 0}, kTummyHintTo{-2.047f, -0.04f, 0};
-constexpr float kTummyHintAngle = 38.24f;
-constexpr Vec3 kSheetHintFrom{1.536f, -0.802f, 0}, kSheetHintTo{-2.276f, -1.037f, 0};
-constexpr Vec3 kBottomHintFrom{-2.36f, -0.96f, 0}, kBottomHintTo{-2.01f, -0.96f, 0};
-constexpr float kBottomHintAngle = 59.76f;
-constexpr Vec3 kBinHintFrom{2.98f, -0.91f, 0}, kBinHintTo{2.98f, -0.38f, 0};
-constexpr float kBinHintAngle = 135.0f;
-constexpr Vec3 kLeverHintFrom{-3.91f, 0.03f, 0}, kLeverHintTo{-3.91f, -0.39f, 0};
-constexpr float kLeverHintAngle = -44.79f;
-
-// Where the finger may take the flush lever.
-constexpr float kLeverMinX = -5.24f, kLeverMaxX = -2.8f;
-constexpr float kLeverMinY = 1.62f, kLeverMaxY = 3.43f;
-
 constexpr float kTummyLockSeconds = 2.0f;
 constexpr float kCapOpenY = 0.005f;   // world y of the open lid
 constexpr float kCapClosedY = 0.98f;  // local y of the shut lid
-
-SoundManager* sound() { return SoundManager::instance(); }
-
-void click() {
-    if (SoundManager* sm = sound()) sm->PlayEffect(sm->buttonClick);
-}
-
-bool spriteHolds(const ObjRef& ref, Vec3 point) {
-    Object* o = ref.get();
-    return o && LegacyDragDropScene::contains(*o, point, Bounds::Sprite);
-}
-
 }  // namespace
 
 void ToiletScene::bind(Fields& f) {
-    bindDragFields(f);
+    bindKit(f);
     f.field("arrayOfCurrentCharacter", arrayOfCurrentCharacter)
         .field("CharacterTummy", CharacterTummy)
         .field("CharacterEndPoint", CharacterEndPoint)
         .field("dustbin", dustbin)
         .field("leverHandle", leverHandle)
         .field("TissuePaperRoll", TissuePaperRoll)
+        .field("tissuePaper", tissuePaper)
         .field("TissueOpen", TissueOpen)
         .field("TissueFolded", TissueFolded)
         .field("OooHSound", OooHSound)
         .field("flushSound", flushSound)
         .field("tissue_Sound", tissue_Sound)
         .field("chain_Sound", chain_Sound)
-        .field("flushPS", flushPS);
+        .field("flushPS", flushPS)
+        .field("tummyHint", tummyHint)
+        .field("sheetHint", sheetHint)
+        .field("binHint", binHint)
+        .field("leverHint", leverHint);
+    f.field("currentCharacter", currentCharacter).state()
+        .field("tummyTouchCount", tummyTouchCount).state()
+        .field("tissueUsedCount", tissueUsedCount).state()
+        .field("arrayOfTissues", arrayOfTissues).state()
+        .field("showIndicatorOnBin", showIndicatorOnBin).state();
 }
 
 void ToiletScene::start() {
-    LegacyDragDropScene::start();
-    const int n = CharacterSelectionScene::selectedCharacterNumber;
-    if (n >= 0 && n < static_cast<int>(arrayOfCurrentCharacter.size())) currentCharacter = arrayOfCurrentCharacter[static_cast<size_t>(n)];
-    if (Object* c = currentCharacter.get()) c->setActive(true);
-    showHint(kTummyHintFrom, kTummyHintAngle, kTummyHintTo);
+    DragDropScene::start();
+    currentCharacter = showChosenChild(arrayOfCurrentCharacter);
+    showHint(tummyHint);
 }
 
-void ToiletScene::play(const AudioClip& clip) {
-    if (SoundManager* sm = sound()) sm->PlayEffect(clip);
+// The handle answers at any time (it only flushes once the sheets are used); the tummy until it
+// is pressed three times, then the roll and the sheets not yet thrown away.
+bool ToiletScene::offers(Object& part) {
+    if (&part == CharacterTummy.get()) return tummyTouchCount < kPresses;
+    if (&part == TissuePaperRoll.get()) return tummyTouchCount >= kPresses;
+    if (&part == leverHandle.get()) return true;
+    return std::any_of(arrayOfTissues.begin(), arrayOfTissues.end(), [&](const ObjRef& s) { return s.get() == &part; });
 }
 
-// --- touch begins ------------------------------------------------------------------------------
-void ToiletScene::OnTouchBegin() {
-    location = screenToWorld(engine().input.touchPosition());
-    location.z = 0;
-    if (stop) return;
-
-    // The flush lever can be taken at any time; it only flushes once the sheets are used.
-    if (Object* lever = leverHandle.get(); lever && contains(*lever, location, Bounds::Sprite)) {
-        click();
-        selectedItem = lever;
-        previousPosition = lever->position();
-        stop = true;
-        return;
-    }
-
-    if (tummyTouchCount < kPresses) {
-        if (Object* tummy = CharacterTummy.get(); tummy && contains(*tummy, location, Bounds::Collider)) pressTummy();
-        return;
-    }
-
-    if (spriteHolds(TissuePaperRoll, location)) {
-        click();
-        hideHint();
-        if (Object* sheet = newSheet()) pickSheet(*sheet);
-        return;
-    }
-    for (const ObjRef& ref : arrayOfTissues) {
-        if (Object* sheet = ref.get(); sheet && contains(*sheet, location, Bounds::Sprite)) {
-            click();
-            hideHint();
-            pickSheet(*sheet);
-            return;
-        }
-    }
+void ToiletScene::onTapped(Object& target) {
+    if (&target == CharacterTummy.get()) pressTummy();
+    else tearSheet();
 }
 
 void ToiletScene::pressTummy() {
-    stop = true;
     ++tummyTouchCount;
     hideHint();
-    play(OooHSound);
-    Object* c = currentCharacter.get();
-    if (!c) {
-        stop = false;
-        return;
-    }
-    if (c->animator) c->animator->play("CharacterInToilet_inAction");
-    // A move to where it already is: a timer that goes with the character.
-    tween::move(*c, c->position(), kTummyLockSeconds).onComplete([this] {
-        if (Object* hand = indicator.get()) {
-            tween::restart(*hand);
-            hand->setActive(true);
+    sound::effect(OooHSound);
+    if (Object* c = currentCharacter.get(); c && c->animator) c->animator->play("CharacterInToilet_inAction");
+    lockDuring(sequence().wait(kTummyLockSeconds).call([this] {
+        if (tummyTouchCount < kPresses) {
+            showHint(tummyHint);
+            return;
         }
-        stop = false;
-        if (tummyTouchCount >= kPresses) {
-            hideHint();
-            play(tissue_Sound);
-            pointAtSheets();
-        }
-    });
+        sound::say(tissue_Sound);
+        showHint(sheetHint);
+    }));
 }
 
-Object* ToiletScene::newSheet() {
+// A fresh sheet at the finger, held at once.
+void ToiletScene::tearSheet() {
+    Object* source = tissuePaper.get();
     Scene* s = scene();
-    if (!s) return nullptr;
-    Object* sheet = s->root().createChild("TissuePaper");
-    sheet->setPosition(location);
-    sheet->sprite = std::make_unique<Sprite>();
-    sheet->sprite->image = TissueOpen.path;
-    // About a child's hand across, so it reads as one sheet of the roll.
-    sheet->sprite->size = {0.9f, 0.9f};
-    sheet->sprite->order = 1;
+    if (!source || !s) return;
+    Object* sheet = s->instantiate(*source);
+    sheet->setPosition(drag().location);
+    if (sheet->sprite) sheet->sprite->image = TissueOpen.path;
+    sheet->setActive(true);
     arrayOfTissues.push_back(sheet);
-    return sheet;
+    pickUp(*sheet);
 }
 
-void ToiletScene::pickSheet(Object& sheet) {
-    selectedItem = &sheet;
-    previousPosition = sheet.position();
-    stop = true;
-    // A sheet still falling to the floor stops there, so the finger alone moves it.
-    tween::kill(sheet);
-    showHint(kBottomHintFrom, kBottomHintAngle, kBottomHintTo);
-    setSortingLayerDeep(sheet, SortingLayer::Character);
-    raiseSorting(sheet, 100);
-    offset = sheet.position() - screenToWorld(engine().input.touchPosition());
-}
+// A sheet still falling to the floor stops there, so the finger alone moves it.
+void ToiletScene::onPickedUp(Object& item) { tween::kill(item); }
 
-// --- touch moves -------------------------------------------------------------------------------
-void ToiletScene::OnTouchMoved() {
-    Object* item = selectedItem.get();
-    if (!item) return;
-    Vec2 p = engine().input.touchPosition();
-    curScreenPoint = {p.x, p.y, 0};
-
-    if (item == leverHandle.get()) {
-        location = screenToWorld(p);
-        location.z = 0;
-        location.x = std::clamp(location.x, kLeverMinX, kLeverMaxX);
-        location.y = std::clamp(location.y, kLeverMinY, kLeverMaxY);
-        physics::movePosition(*item, location.xy());
-        return;
-    }
-
-    curPosition = screenToWorld(p) + offset;
-    item->setPosition(curPosition);
+// Rubbed at the bottom, a sheet folds and spins; the hand then shows the bin, once a drag.
+void ToiletScene::onDragged(Object& item) {
     Object* bottom = CharacterEndPoint.get();
-    if (!bottom || !contains(*bottom, item->position(), Bounds::Collider)) return;
-    if (item->sprite) item->sprite->image = TissueFolded.path;
-    item->localEuler.z += kSpinPerTick;
-    if (!showIndicatorOnBin) {
-        showIndicatorOnBin = true;
-        showHint(kBinHintFrom, kBinHintAngle, kBinHintTo);
-    }
+    if (&item == leverHandle.get() || !bottom || !drop::pivotInCollider(item, *bottom)) return;
+    if (item.sprite) item.sprite->image = TissueFolded.path;
+    item.localEuler.z += kSpinPerTick;
+    if (showIndicatorOnBin) return;
+    showIndicatorOnBin = true;
+    showHint(binHint);
 }
 
-// --- touch ends --------------------------------------------------------------------------------
-void ToiletScene::OnTouchEnded() {
-    Object* item = selectedItem.get();
-    if (!item) return;
-    hideHint();
-    if (item == leverHandle.get()) releaseLever(*item);
-    else dropSheet(*item);
+void ToiletScene::onReleased(Object& item) {
+    release();
     showIndicatorOnBin = false;
-    if (SoundManager* sm = sound()) sm->StopLoop();
-    stop = false;
-    selectedItem.reset();
+    if (&item == leverHandle.get()) releaseLever(item);
+    else if (Object* bin = dustbin.get(); bin && drop::pivotInSprite(item, *bin)) throwAway(item);
+    // Left on the floor, where it can be picked up again.
+    else tween::moveY(item, kFloorY, 0.5f);
 }
 
 void ToiletScene::releaseLever(Object& lever) {
-    if (Vec3::distance(lever.position(), previousPosition) < kLeverPull) return;
+    if (Vec3::distance(lever.position(), drag().previousPosition) < kLeverPull) return;
     log::info("Handled Used");
     if (tissueUsedCount < kSheets) return;
     WashroomScene::isToiletDone = true;
-    play(flushSound);
+    sound::effect(flushSound);
     if (Object* ps = flushPS.get()) particles::play(*ps);
     cheerUp();
     revealNextButton();
 }
 
-void ToiletScene::dropSheet(Object& sheet) {
-    Object* bin = dustbin.get();
-    if (bin && contains(*bin, sheet.position(), Bounds::Sprite)) {
-        throwAway(sheet);
-        return;
-    }
-    // Left on the floor, where it can be picked up again.
-    tween::moveY(sheet, kFloorY, 0.5f);
-}
-
+// Into the bin: the lid opens, the sheet spins in, the lid shuts. The child may take the next
+// sheet meanwhile.
 void ToiletScene::throwAway(Object& sheet) {
-    Object* bin = dustbin.get();
-    if (sheet.sprite) sheet.sprite->order = 2;
+    Object& bin = *dustbin;
+    if (sheet.sprite) sheet.sprite->order = 2;  // under the bin's front
     std::erase_if(arrayOfTissues, [&](const ObjRef& r) { return r.get() == &sheet || !r; });
     hitEffect(sheet);
     cheerUp();
 
-    Object* cap = bin->child("Cap");
-    Object* point = bin->child("Point");
-    if (cap) tween::moveY(*cap, kCapOpenY, 1.0f);
-    tween::scale(sheet, 0.3f, 1.0f);
-    tween::jump(sheet, point ? point->position() : bin->position(), 1, 1, 1.0f);
-
+    const Object* point = bin.child("Point");
+    Sequence s = sequence()
+                     .then(tween::rotateBy(sheet, 360.0f, 1.0f))
+                     .with(tween::scale(sheet, 0.3f, 1.0f))
+                     .with(tween::jump(sheet, point ? point->position() : bin.position(), 1, 1, 1.0f));
+    if (Object* cap = bin.child("Cap")) s.with(tween::moveY(*cap, kCapOpenY, 1.0f)).then(tween::moveLocalY(*cap, kCapClosedY, 0.5f));
     const bool folded = sheet.sprite && sheet.sprite->image == TissueFolded.path;
-    ObjRef s = &sheet;
-    ObjRef lid = cap;
-    tween::rotateBy(sheet, 360.0f, 1.0f).onComplete([this, s, lid, folded] {
-        auto done = [this, s, folded] {
-            if (Object* o = s.get()) o->destroy();
-            // A sheet that never touched the bottom does not count.
-            if (!folded) return;
-            ++tissueUsedCount;
-            if (tissueUsedCount < kSheets) pointAtSheets();
-            else if (tissueUsedCount == kSheets) {
-                play(chain_Sound);
-                pointAtLever();
-            }
-        };
-        if (Object* c = lid.get()) tween::moveLocalY(*c, kCapClosedY, 0.5f).onComplete(done);
-        else done();
+    s.call(sheet, [this, &sheet, folded] {
+        sheet.destroy();
+        sheetThrown(folded);
     });
 }
 
-void ToiletScene::pointAtSheets() { showHint(kSheetHintFrom, 0, kSheetHintTo); }
-void ToiletScene::pointAtLever() { showHint(kLeverHintFrom, kLeverHintAngle, kLeverHintTo); }
-
-// --- the flush handle's hinge and spring --------------------------------------------------------
-void LeverSpring::bind(Fields& f) {
-    f.field("hinge", hinge).field("minAngle", minAngle).optional().field("maxAngle", maxAngle).optional()
-        .field("stiffness", stiffness).optional();
-}
-
-void LeverSpring::start() {
-    Object& knob = *object();
-    restPosition = knob.position();
-    radius_ = (hinge - restPosition).xy().length();
-    holdOnHinge();
-    restPosition = knob.position();
-    // Tweens step after physics: an endless one is the hook that keeps the knob on its arc.
-    ObjRef self = object();
-    tween::value(knob, 0, 1, 1, [this, self](float) {
-        if (self) holdOnHinge();
-    }).loops(-1);
-}
-
-void LeverSpring::update() { physics::setVelocity(*object(), (restPosition - object()->position()).xy() * stiffness); }
-
-void LeverSpring::holdOnHinge() {
-    Object& knob = *object();
-    Vec2 arm = (hinge - knob.position()).xy();
-    if (radius_ <= 0 || arm.length() <= 1e-5f) return;
-    float angle = std::clamp(std::atan2(arm.y, arm.x) * kRad2Deg, minAngle, maxAngle);
-    Vec2 dir{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)};
-    Vec2 at = hinge.xy() - dir * radius_;
-    knob.setPosition({at.x, at.y, knob.position().z});
-    knob.setEulerAngles({0, 0, angle});
+void ToiletScene::sheetThrown(bool folded) {
+    // A sheet that never touched the bottom does not count.
+    if (!folded) return;
+    ++tissueUsedCount;
+    if (tissueUsedCount < kSheets) {
+        showHint(sheetHint);
+    } else if (tissueUsedCount == kSheets) {
+        sound::say(chain_Sound);
+        showHint(leverHint);
+    }
 }
 
 }  // namespace td

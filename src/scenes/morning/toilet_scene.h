@@ -1,32 +1,30 @@
 // The toilet: three presses on the tummy, three sheets of tissue rubbed until they fold and thrown
-// in the bin, then a pull on the flush chain. The flush marks the toilet done for the hub.
+// in the bin, then a pull on the flush handle. The flush marks the toilet done for the hub.
 #pragma once
 #include <vector>
 
-#include "interaction/legacy_drag_drop_scene.h"
+#include "interaction/drag_drop_scene.h"
 
 namespace td {
 
-class ToiletScene : public LegacyDragDropScene {
+class ToiletScene : public DragDropScene {
 public:
     TD_SCRIPT(ToiletScene)
     void bind(Fields& f) override;
     void start() override;
 
-    void OnTouchBegin() override;
-    void OnTouchMoved() override;
-    void OnTouchEnded() override;
-
     // --- set with the scene ------------------------------------------------------------------
     std::vector<ObjRef> arrayOfCurrentCharacter;  // seated, one per child
-    ObjRef CharacterTummy;     // collider: the press area
+    ObjRef CharacterTummy;     // tap target on a collider
     ObjRef CharacterEndPoint;  // collider: where a sheet is rubbed
     ObjRef dustbin;            // sprite bounds are the drop area; children "Cap" and "Point"
-    ObjRef leverHandle;        // sprite and physics body
-    ObjRef TissuePaperRoll;
+    ObjRef leverHandle;        // a dynamic body on a sprung hinge, dragged by its knob
+    ObjRef TissuePaperRoll;    // tap target: tears off a sheet
+    ObjRef tissuePaper;        // the sheet each tap on the roll copies (inactive, under the roll)
     SpriteAsset TissueOpen, TissueFolded;
     AudioClip OooHSound, flushSound, tissue_Sound, chain_Sound;
     ObjRef flushPS;
+    HintPath tummyHint, sheetHint, binHint, leverHint;
 
     ObjRef currentCharacter;
     int tummyTouchCount = 0;
@@ -40,40 +38,19 @@ public:
     static constexpr float kSpinPerTick = 8.0f;
     static constexpr float kFloorY = -2.93f;
 
+protected:
+    bool offers(Object& part) override;
+    void onTapped(Object& target) override;
+    void onPickedUp(Object& item) override;
+    void onDragged(Object& item) override;
+    void onReleased(Object& item) override;
+
 private:
     void pressTummy();
-    void pickSheet(Object& sheet);
-    Object* newSheet();
+    void tearSheet();
     void releaseLever(Object& lever);
-    void dropSheet(Object& sheet);
     void throwAway(Object& sheet);
-    void pointAtSheets();
-    void pointAtLever();
-    void play(const AudioClip& clip);
-};
-
-// The flush handle's hinge and spring. The handle is a kinematic body whose origin is its knob; it
-// is always given the velocity that pulls it back to its rest place, and a drag's physics move
-// overrides that velocity for its own step. After each physics step the knob is held on its arc
-// round the hinge, within the handle's travel, and the arm turned to point at the hinge. So the
-// handle follows the finger while held and swings home once let go.
-class LeverSpring : public Script {
-public:
-    TD_SCRIPT(LeverSpring)
-    void bind(Fields& f) override;
-    void start() override;
-    void update() override;
-
-    Vec3 hinge;           // world point the arm turns on
-    float minAngle = -40;  // the arm's travel, degrees about z (0: knob level with the hinge)
-    float maxAngle = 30;
-    float stiffness = 9;   // per second: roughly the share of the way home covered
-
-    Vec3 restPosition;
-
-private:
-    void holdOnHinge();
-    float radius_ = 0;
+    void sheetThrown(bool folded);
 };
 
 }  // namespace td

@@ -4,20 +4,16 @@
 #pragma once
 #include <vector>
 
-#include "interaction/legacy_drag_drop_scene.h"
+#include "interaction/drag_drop_scene.h"
 #include "platform/scene/statics.h"
 
 namespace td {
 
-class WashroomScene : public LegacyDragDropScene {
+class WashroomScene : public DragDropScene {
 public:
     TD_SCRIPT(WashroomScene)
     void bind(Fields& f) override;
     void start() override;
-
-    void OnTouchBegin() override;
-    void OnTouchMoved() override;
-    void OnTouchEnded() override;
 
     // The next button: the wet child walks off and the day goes on in the bedroom.
     void goToHome();
@@ -35,28 +31,37 @@ public:
     // --- set with the scene ------------------------------------------------------------------
     std::vector<ObjRef> arrayOfCharacters;                // dressed, side view
     std::vector<ObjRef> arrayOfCharactersWithoutClothes;  // undressed and wet, front view
-    ObjRef toiletBox, facewashBox, bathBox;
+    ObjRef toiletBox, facewashBox, bathBox;               // tap areas, one per visit
     ObjRef towelObject;
-    std::vector<ObjRef> arrayOfWaterDrops;
+    std::vector<ObjRef> arrayOfWaterDrops;  // rub areas; a dried drop leaves the list
     AudioClip walkingSound;
     std::vector<AudioClip> sounds_lines;  // [0] back from the bath, [1] all dry
+    HintPath toiletHint, facewashHint, bathHint;
 
     ObjRef CurrentCharacter;
     ObjRef currentCharacterWithoutCloth;
 
-    static constexpr float kDryStep = 0.02f;  // drop opacity lost per tick under the towel
+protected:
+    bool offers(Object& part) override;
+    void onTapped(Object& box) override;
+    void onPickedUp(Object& towel) override;
+    void onDragged(Object& towel) override;
+    void onRubbedFull(Object& towel, RubArea& drop) override;
+    void onReleased(Object& towel) override;
 
 private:
     struct StagePlan {
         ObjRef box;
+        Vec3 stand;
+        bool mirrored;
+        const HintPath* hint;
         Vec3 walkTarget;
         float walkSeconds;
         const char* scene;
     };
     StagePlan plan() const;
-    void walkToFixture();
-    void dryDrops(const Object& towel);
     void allDry(Object& towel);
+    void letGo(Object& towel, bool home);
     void playLine(size_t index);
 
     Stage stage_ = Stage::Toilet;

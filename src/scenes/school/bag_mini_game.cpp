@@ -1,16 +1,14 @@
 #include "scenes/school/bag_mini_game.h"
 
-#include "platform/engine.h"
-#include "platform/scene/scene.h"
+#include "platform/anim/particles.h"
+#include "platform/scene/object.h"
 #include "platform/tween/tween.h"
 #include "scenes/morning/bedroom_scene.h"
-#include "services/sound_manager.h"
+#include "services/sound.h"
 
 namespace td {
 
 namespace {
-constexpr const char* kBagScene = "school_bag mini game";
-
 void setImage(Object* o, const std::vector<SpriteAsset>& list, int i) {
     if (!o || !o->sprite || list.empty()) return;
     // A bag number the lists do not have (an old or edited save) shows the first bag.
@@ -20,7 +18,7 @@ void setImage(Object* o, const std::vector<SpriteAsset>& list, int i) {
 }  // namespace
 
 void bag_mini_game::bind(Fields& f) {
-    bindCommon(f);
+    bindLines(f);
     f.field("arrayOfItems_sounds", arrayOfItems_sounds)
         .field("bag", bag)
         .field("bags_arr", bags_arr)
@@ -29,6 +27,7 @@ void bag_mini_game::bind(Fields& f) {
         .optional()
         .field("end_Sound", end_Sound)
         .optional();
+    f.field("endSoundPlayed", endSoundPlayed).state();
 }
 
 void bag_mini_game::start() {
@@ -36,50 +35,48 @@ void bag_mini_game::start() {
     Object* b = bag.get();
     setImage(b, bags_arr, BedroomScene::currentBagNumber);
     if (b && b->childCount() > 0) setImage(b->child(0), bags_arr_front, BedroomScene::currentBagNumber);
-    if (engine().scenes.currentName() == kBagScene) startRoutine(quietStart());
+    if (inBagScene()) startRoutine(quietStart());
 }
 
+// The welcome is heard out before the first line can be drawn.
 Routine bag_mini_game::quietStart() {
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(start_Sound);
-    stop = true;
+    auto quiet = busy();
+    sound::say(start_Sound);
     co_await wait(2.2f);
-    stop = false;
 }
 
-void bag_mini_game::onPickUp(int index) {
-    if (index < static_cast<int>(arrayOfItems_sounds.size()))
-        if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(arrayOfItems_sounds[static_cast<size_t>(index)]);
+void bag_mini_game::onPickedUp(Object& source) {
+    LineMatchGame::onPickedUp(source);
+    if (auto i = static_cast<size_t>(selectedIndex); i < arrayOfItems_sounds.size()) sound::say(arrayOfItems_sounds[i]);
 }
 
-void bag_mini_game::eraseExtra(int index) {
-    if (index < static_cast<int>(arrayOfItems_sounds.size()))
-        arrayOfItems_sounds.erase(arrayOfItems_sounds.begin() + index);
+void bag_mini_game::eraseExtra(size_t index) {
+    if (index < arrayOfItems_sounds.size()) arrayOfItems_sounds.erase(arrayOfItems_sounds.begin() + static_cast<long>(index));
 }
 
 void bag_mini_game::onMatch(Object& source, Object& destination, bool) {
-    ObjRef s = &source, d = &destination;
-    tween::scale(source, 1.2f, 0.5f).onComplete([s] {
-        if (Object* o = s.get()) tween::scale(*o, 0.0f, 1.0f);
-    });
-    tween::scale(destination, 1.2f, 0.5f).onComplete([this, d] {
-        Object* o = d.get();
-        if (!o) return;
-        tween::rotateBy(*o, 360.0f, 1.0f);
-        tween::scale(*o, 0.0f, 1.5f);
-        tween::jumpLocal(*o, {-9.07f, -0.47f, 0}, 4, 1, 1.0f).onComplete([this, d] {
-            if (Object* gone = d.get()) burstAt(*gone);
-            // Each jump that lands after the last match runs the finish; the line plays once.
-            if (arrayOfSources.empty()) finish();
-        });
-    });
+    sequence().then(tween::scale(source, 1.2f, 0.5f)).then(tween::scale(source, 0.0f, 1.0f));
+    // The thing lands in the bag (a point in its parent's space) while it is still shrinking.
+    sequence()
+        .then(tween::scale(destination, 1.2f, 0.5f))
+        .then(tween::jumpLocal(destination, {-9.07f, -0.47f, 0}, 4, 1, 1.0f).onComplete(destination, [this, &destination] {
+            landed(destination);
+        }))
+        .with(tween::rotateBy(destination, 360.0f, 1.0f))
+        .with(tween::scale(destination, 0.0f, 1.5f));
 }
 
-void bag_mini_game::finish() {
-    if (Object* b = nextButton.get()) b->setActive(true);
-    stop = false;
+// Each jump that lands after the last match packs again; the closing line plays once.
+void bag_mini_game::landed(Object& thing) {
+    if (Object* ps = hitPS.get()) {
+        ps->setPosition(thing.position());
+        particles::play(*ps);
+    }
+    if (!arrayOfSources.empty()) return;
+    revealNextButton();
     if (!end_Sound.empty() && !endSoundPlayed) {
         endSoundPlayed = true;
-        if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(end_Sound);
+        sound::say(end_Sound);
     }
     if (Object* b = bag.get()) tween::move(*b, {-0.21f, -1.46f, 0}, 1.0f).delay(2.0f);
     BedroomScene::isBagPackDone = true;

@@ -18,13 +18,14 @@ public:
     bool endSoundPlayed = false;
 
 protected:
-    void onPickUp(int index) override;
+    void cheerUp() override {}  // the things are named aloud instead
+    void onPickedUp(Object& source) override;
     void onMatch(Object& source, Object& destination, bool last) override;
-    void eraseExtra(int index) override;
+    void eraseExtra(size_t index) override;
 
 private:
     Routine quietStart();
-    void finish();
+    void landed(Object& thing);
 };
 
 }  // namespace td

@@ -1,51 +1,41 @@
 #include "scenes/school/line_match_game.h"
 
-#include "platform/anim/particles.h"
+#include <algorithm>
+
 #include "platform/engine.h"
-#include "platform/render/camera.h"
-#include "platform/scene/scene.h"
+#include "platform/scene/object.h"
 #include "platform/tween/tween.h"
-#include "services/sound_manager.h"
 
 namespace td {
 
-void LineMatchGame::bindCommon(Fields& f) {
+namespace {
+int indexOf(const std::vector<ObjRef>& list, const Object& o) {
+    auto it = std::find_if(list.begin(), list.end(), [&o](const ObjRef& r) { return r.get() == &o; });
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+}  // namespace
+
+void LineMatchGame::bindLines(Fields& f) {
+    bindKit(f);
     f.field("arrayOfSources", arrayOfSources)
         .field("arrayOfDestination", arrayOfDestination)
         .field("arrayOfColors", arrayOfColors)
         .field("myLineRenderer", myLineRenderer)
-        .field("hitPS", hitPS)
-        .field("introTitle", introTitle)
-        .field("nextButton", nextButton);
+        .field("introTitle", introTitle);
+    f.field("selectedIndex", selectedIndex).state();
 }
 
+bool LineMatchGame::inBagScene() const { return engine().scenes.currentName() == "school_bag mini game"; }
+
 void LineMatchGame::start() {
-    if (Scene* s = scene()) myCamera = s->mainCamera();
+    DragDropScene::start();
     clearLine();
-    if (Object* b = nextButton.get()) b->setActive(false);
     // Every picture a line can start from breathes, so the child sees where to begin.
     for (auto& r : arrayOfSources)
         if (Object* o = r.get()) tween::scale(*o, o->localScale.x - 0.05f, 1.0f).loops(-1, LoopType::Restart);
     // The title drops into view, stays a moment, and rises out of the pictures' way.
-    if (Object* t = introTitle.get()) {
-        float away = engine().scenes.currentName() == "school_bag mini game" ? 3.92f : 3.01f;
-        ObjRef title = t;
-        tween::moveY(*t, 0.24f, 1.0f).onComplete([title, away] {
-            if (Object* o = title.get()) tween::moveY(*o, away, 1.0f).delay(2.0f);
-        });
-    }
-}
-
-void LineMatchGame::touch() {
-    const Input& in = engine().input;
-    if (in.touchDown()) OnTouchBegin();
-    else if (in.touchUp()) OnTouchEnded();
-    else if (in.touchHeld()) OnTouchMoved();
-}
-
-Vec3 LineMatchGame::fingerWorld() const {
-    Vec2 w = screenToWorld(engine(), engine().input.touchPosition());
-    return {w.x, w.y, 0};
+    if (Object* t = introTitle.get())
+        sequence().then(tween::moveY(*t, 0.24f, 1.0f)).wait(2.0f).then(tween::moveY(*t, inBagScene() ? 3.92f : 3.01f, 1.0f));
 }
 
 void LineMatchGame::clearLine() {
@@ -55,98 +45,59 @@ void LineMatchGame::clearLine() {
     }
 }
 
-void LineMatchGame::burstAt(const Object& o) {
-    if (Object* ps = hitPS.get()) {
-        ps->setPosition(o.position());
-        particles::play(*ps);
-    }
-}
+// A matched source is out of the lists: it vanishes and takes no new line.
+bool LineMatchGame::offers(Object& part) { return indexOf(arrayOfSources, part) >= 0 || indexOf(arrayOfDestination, part) >= 0; }
 
-void LineMatchGame::OnTouchBegin() {
-    location = fingerWorld();
-    if (stop) return;
-    int hit = -1;
-    for (size_t i = 0; i < arrayOfSources.size() && hit < 0; ++i) {
-        Object* o = arrayOfSources[i].get();
-        Rect r;
-        if (o && o->activeInHierarchy() && o->spriteBounds(r) && r.contains({location.x, location.y}))
-            hit = static_cast<int>(i);
-    }
-    if (hit < 0) return;
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(sm->buttonClick);
-    Object* src = arrayOfSources[static_cast<size_t>(hit)].get();
-    selectedItem = src;
-    selectedIndex = hit;
-    stop = true;
+void LineMatchGame::onPickedUp(Object& source) {
+    selectedIndex = indexOf(arrayOfSources, source);
     if (Object* l = myLineRenderer.get(); l && l->line) {
-        Color c = hit < static_cast<int>(arrayOfColors.size()) ? arrayOfColors[static_cast<size_t>(hit)] : Color{};
+        const auto i = static_cast<size_t>(selectedIndex);
+        const Color c = i < arrayOfColors.size() ? arrayOfColors[i] : Color{};
         l->line->startColor = c;
         l->line->endColor = c;
-        l->line->start = src->position();
-        l->line->end = src->position();
+        l->line->start = source.position();
+        l->line->end = source.position();
     }
-    tween::pause(*src);
-    onPickUp(hit);
 }
 
-void LineMatchGame::OnTouchMoved() {
-    Object* src = selectedItem.get();
-    if (!src) return;
-    location = fingerWorld();
-    if (Object* l = myLineRenderer.get(); l && l->line) l->line->end = location;
-    auto i = static_cast<size_t>(selectedIndex);
-    Object* dst = i < arrayOfDestination.size() ? arrayOfDestination[i].get() : nullptr;
-    Rect r;
-    // The finger decides, not the line: a quick crooked stroke that ends on the partner counts.
-    if (!dst || !dst->spriteBounds(r) || !r.contains({location.x, location.y})) return;
+// The line stretches from the source to the finger; the finger, not the line, finds the partner.
+void LineMatchGame::onDragged(Object&) {
+    if (Object* l = myLineRenderer.get(); l && l->line) l->line->end = fingerWorld();
+}
 
-    stop = false;
-    selectedItem.reset();
+bool LineMatchGame::accepts(Object&, Object& destination) {
+    return selectedIndex >= 0 && indexOf(arrayOfDestination, destination) == selectedIndex;
+}
+
+void LineMatchGame::onDroppedOn(Object& source, Object& destination) {
+    const auto i = static_cast<size_t>(selectedIndex);
     arrayOfSources.erase(arrayOfSources.begin() + selectedIndex);
     arrayOfDestination.erase(arrayOfDestination.begin() + selectedIndex);
     if (i < arrayOfColors.size()) arrayOfColors.erase(arrayOfColors.begin() + selectedIndex);
-    eraseExtra(selectedIndex);
+    eraseExtra(i);
     selectedIndex = -1;
+    lower(source);
     clearLine();
-    onMatch(*src, *dst, arrayOfSources.empty());
+    onMatch(source, destination, arrayOfSources.empty());
 }
 
-void LineMatchGame::OnTouchEnded() {
-    Object* src = selectedItem.get();
-    if (!src) return;
-    if (SoundManager* sm = SoundManager::instance()) sm->StopLoop();
+void LineMatchGame::onReleased(Object&) {
+    snapBack();
     clearLine();
-    tween::restart(*src);
-    selectedItem.reset();
     selectedIndex = -1;
-    stop = false;
 }
 
 // --- the plain game ----------------------------------------------------------------------------
-void MiniGame_6::bind(Fields& f) { bindCommon(f); }
+void MiniGame_6::bind(Fields& f) { bindLines(f); }
 
 void MiniGame_6::onMatch(Object& source, Object& destination, bool last) {
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayCheerUp();
-    ObjRef s = &source, d = &destination;
-    tween::scale(source, 1.2f, 0.5f).onComplete([s] {
-        if (Object* o = s.get()) {
-            tween::rotateBy(*o, 360.0f, 1.0f);
-            tween::scale(*o, 0.0f, 1.0f);
-        }
-    });
-    tween::scale(destination, 1.2f, 0.5f).onComplete([this, d] {
-        Object* o = d.get();
-        if (!o) return;
-        tween::rotateBy(*o, 360.0f, 1.0f);
-        tween::scale(*o, 0.0f, 1.0f).onComplete([this, d] {
-            Object* gone = d.get();
-            if (!gone) return;
-            if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(sm->hitPSEffect);
-            burstAt(*gone);
-        });
-    });
-    if (last)
-        if (Object* b = nextButton.get()) b->setActive(true);
+    sequence().then(tween::scale(source, 1.2f, 0.5f)).then(tween::rotateBy(source, 360.0f, 1.0f)).with(tween::scale(source, 0.0f, 1.0f));
+    sequence()
+        .then(tween::scale(destination, 1.2f, 0.5f))
+        .then(tween::rotateBy(destination, 360.0f, 1.0f))
+        .with(tween::scale(destination, 0.0f, 1.0f))
+        .call(destination, [this, &destination] { hitEffect(destination); });
+    if (last) revealNextButton();
 }
 
 }  // namespace td

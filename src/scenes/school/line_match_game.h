@@ -1,50 +1,45 @@
-// Draw a line with a finger from a picture to its partner. The plain game and the school-bag game
-// share the cycle; each adds its own start, vanishing and finishing steps.
+// Draw a line with a finger from a picture to its partner. The sources are Draggables that stay
+// put (the line is drawn from them), the partners DropTargets of the finger; source i matches
+// destination i. The plain game and the school-bag game share the rules; each adds its own start,
+// vanishing and finishing steps.
 #pragma once
 #include <vector>
 
-#include "platform/core/math.h"
-#include "platform/scene/script.h"
+#include "interaction/drag_drop_scene.h"
 
 namespace td {
 
-class LineMatchGame : public Script {
+class LineMatchGame : public DragDropScene {
 public:
     void start() override;
-    void touch() override;
 
     // --- set with the scene: parallel lists, source i matches destination i ---------------------
     std::vector<ObjRef> arrayOfSources;
     std::vector<ObjRef> arrayOfDestination;
     std::vector<Color> arrayOfColors;
     ObjRef myLineRenderer;
-    ObjRef hitPS;
     ObjRef introTitle;
-    ObjRef nextButton;
 
-    // --- state ---------------------------------------------------------------------------------
-    ObjRef myCamera;
-    ObjRef selectedItem;
-    int selectedIndex = -1;
-    bool stop = false;
-    Vec3 location;
+    int selectedIndex = -1;  // of the held source in the lists
 
 protected:
-    void bindCommon(Fields& f);
-    Vec3 fingerWorld() const;
-    void clearLine();
-    void burstAt(const Object& o);
-    // What each game adds.
-    virtual void onPickUp(int /*index*/) {}
-    // Runs after the pair left the lists; `last` when no source is left.
+    void bindLines(Fields& f);
+    bool inBagScene() const;
+
+    bool offers(Object& part) override;
+    void onPickedUp(Object& source) override;
+    void onDragged(Object& source) override;
+    bool accepts(Object& source, Object& destination) override;
+    void onDroppedOn(Object& source, Object& destination) override;
+    void onReleased(Object& source) override;
+
+    // What each game adds. Runs after the pair left the lists; `last` when no source is left.
     virtual void onMatch(Object& source, Object& destination, bool last) = 0;
     // Removes entry i of any extra parallel list.
-    virtual void eraseExtra(int /*index*/) {}
+    virtual void eraseExtra(size_t /*index*/) {}
 
 private:
-    void OnTouchBegin();
-    void OnTouchMoved();
-    void OnTouchEnded();
+    void clearLine();
 };
 
 // The plain line-matching game.

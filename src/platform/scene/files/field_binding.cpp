@@ -160,11 +160,22 @@ void bindButton(Context& c, Object& root, PendingButton& p) {
     }
 }
 
+void bindJoint(Context& c, Object& root, PendingJoint& p) {
+    Object* self = p.object.get();
+    if (!self || !self->joint) return;
+    Object* target = resolvePath(root, *self, p.path);
+    if (!target) c.error(p.where, "object path \"" + p.path + "\" not found");
+    else if (target == self) c.error(p.where, "a joint cannot connect an object to itself");
+    else if (!target->body && !target->collider) c.error(p.where, "\"" + p.path + "\" has no body or collider to connect to");
+    else self->joint->connected = target;
+}
+
 }  // namespace
 
 void bindPending(Context& c, Object& root, Pending& pending) {
     for (auto& p : pending.scripts) bindScript(c, root, p);
     for (auto& p : pending.buttons) bindButton(c, root, p);
+    for (auto& p : pending.joints) bindJoint(c, root, p);
 }
 
 }  // namespace td::scenefile

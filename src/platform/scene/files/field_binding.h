@@ -24,15 +24,22 @@ struct PendingButton {
     ObjRef object;
     Where where;     // "button" of the object
 };
+struct PendingJoint {
+    ObjRef object;
+    std::string path;  // the object the joint connects to
+    Where where;       // "joint.connected" of the object
+};
 struct Pending {
     std::vector<PendingScript> scripts;
     std::vector<PendingButton> buttons;
+    std::vector<PendingJoint> joints;
 };
 
 // Object paths: "." is `self`, "./a/b" is below `self`, anything else is from `root`.
 Object* resolvePath(Object& root, Object& self, const std::string& path);
 
-// Fills every pending script's fields and binds every pending button's click actions.
+// Fills every pending script's fields, binds every pending button's click actions and connects
+// every pending joint.
 void bindPending(Context& c, Object& root, Pending& pending);
 
 }  // namespace scenefile

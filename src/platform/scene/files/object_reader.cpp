@@ -112,7 +112,7 @@ std::unique_ptr<Object> buildObject(Context& c, const Json& entry, const Where& 
     bool active = true;
     if (k.read("active", active)) o->setActive(active);
     readTransform(c, k, *o);
-    readParts(c, k, *o);
+    readParts(c, k, *o, pending);
     if (o->button) pending.buttons.push_back({o->ref(), Where{path, "button"}});
     readScripts(c, k, *o, path, pending);
     readChildren(c, k, *o, path, pending);

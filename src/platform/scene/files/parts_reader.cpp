@@ -28,13 +28,79 @@ void fillSprite(Keys& k, Sprite& s) {
     k.read("order", s.order);
 }
 
-void fillCollider(Keys& k, Collider& col) {
-    k.readEnum("shape", col.shape, {{"box", Collider::Shape::Box}, {"polygon", Collider::Shape::Polygon}});
+bool readNames(Context& c, Keys& k, const char* key, std::vector<std::string>& out) {
+    const Json* j = k.take(key);
+    if (!j) return false;
+    if (!j->is_array()) {
+        c.error(k.at(key), "wrong type, expected a list of names");
+        return false;
+    }
+    std::vector<std::string> names;
+    bool ok = true;
+    for (size_t i = 0; i < j->size(); ++i) {
+        std::string name;
+        ok = readValue(c, k.at(key)[i], (*j)[i], name) && ok;
+        names.push_back(name);
+    }
+    if (ok) out = std::move(names);
+    return ok;
+}
+
+void fillCollider(Context& c, Keys& k, Collider& col) {
+    k.readEnum("shape", col.shape,
+               {{"box", Collider::Shape::Box}, {"polygon", Collider::Shape::Polygon}, {"circle", Collider::Shape::Circle}});
     k.read("size", col.size);
     k.read("offset", col.offset);
     k.read("points", col.points);
+    if (k.read("radius", col.radius) && col.radius <= 0) c.error(k.at("radius"), "must be above 0");
     k.read("enabled", col.enabled);
     k.read("trigger", col.isTrigger);
+    k.read("friction", col.friction);
+    k.read("bounciness", col.bounciness);
+    k.read("layer", col.layer);
+    readNames(c, k, "collidesWith", col.collidesWith);
+}
+
+// The keys of a joint depend on its type; a key another type uses is reported as unknown.
+void fillJoint(Context& c, Keys& k, Joint& j, std::string& connected) {
+    if (!k.take("type")) c.error(k.at("type"), "missing field");
+    k.readEnum("type", j.type,
+               {{"revolute", Joint::Type::Revolute}, {"prismatic", Joint::Type::Prismatic}, {"distance", Joint::Type::Distance}});
+    k.read("connected", connected);
+    k.read("anchor", j.anchor);
+    k.read("collideConnected", j.collideConnected);
+    const bool revolute = j.type == Joint::Type::Revolute, prismatic = j.type == Joint::Type::Prismatic;
+    if (revolute || prismatic) {
+        Vec2 limits;
+        if (k.read("limits", limits)) {
+            j.limited = true;
+            j.lower = limits.x;
+            j.upper = limits.y;
+            if (limits.x > limits.y) c.error(k.at("limits"), "the lower limit is above the upper one");
+        }
+        if (const Json* m = k.take("motor")) {
+            Keys mk(c, k.at("motor"), *m);
+            j.motor = true;
+            mk.read("speed", j.motorSpeed);
+            mk.read(revolute ? "maxTorque" : "maxForce", j.maxMotorForce);
+            mk.finish();
+        }
+    }
+    if (prismatic) k.read("axis", j.axis);
+    if (j.type == Joint::Type::Distance) {
+        k.read("connectedAnchor", j.connectedAnchor);
+        k.read("length", j.length);
+    }
+    if (revolute || j.type == Joint::Type::Distance) {
+        if (const Json* s = k.take("spring")) {
+            Keys sk(c, k.at("spring"), *s);
+            if (!sk.take("frequency")) c.error(sk.at("frequency"), "missing field");
+            sk.read("frequency", j.frequency);
+            sk.read("dampingRatio", j.dampingRatio);
+            if (revolute) sk.read("angle", j.restAngle);
+            sk.finish();
+        }
+    }
 }
 
 void fillBody(Keys& k, Body& b) {
@@ -192,10 +258,14 @@ void readAnimator(Context& c, Keys& owner, Object& o) {
 
 }  // namespace
 
-void readParts(Context& c, Keys& keys, Object& o) {
+void readParts(Context& c, Keys& keys, Object& o, Pending& pending) {
     o.sprite = readPart<Sprite>(c, keys, "sprite", fillSprite);
-    o.collider = readPart<Collider>(c, keys, "collider", fillCollider);
+    o.collider = readPart<Collider>(c, keys, "collider", [&](Keys& k, Collider& col) { fillCollider(c, k, col); });
     o.body = readPart<Body>(c, keys, "body", fillBody);
+    std::string connected;
+    o.joint = readPart<Joint>(c, keys, "joint", [&](Keys& k, Joint& j) { fillJoint(c, k, j, connected); });
+    if (o.joint && !o.body) c.error(keys.at("joint"), "a joint needs a body on its own object");
+    if (o.joint && !connected.empty()) pending.joints.push_back({o.ref(), connected, keys.at("joint") / "connected"});
     readAnimator(c, keys, o);
     o.particles = readPart<ParticleEffect>(c, keys, "particles", [&](Keys& k, ParticleEffect& p) { fillParticles(c, k, p); });
     o.audio = readPart<AudioSource>(c, keys, "audio", fillAudio);

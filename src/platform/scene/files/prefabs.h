@@ -23,6 +23,8 @@ public:
     // The prefab with the prefabs it uses merged in, so no "prefab" key is left in it. Null when
     // the prefab is unknown (nothing added) or broken (its errors added to `errors`).
     const scenefile::Json* resolved(const std::string& name, std::vector<std::string>& errors);
+    // Merges the prefabs `entry` and its children use into it, at every depth; false on errors.
+    bool expand(scenefile::Json& entry, const std::string& file, std::vector<std::string>& errors);
 
     void clear() { cache_.clear(); }
 
@@ -33,7 +35,6 @@ private:
         bool ok = false;
         bool resolving = false;  // set while its own nested prefabs are merged in: catches cycles
     };
-    bool expand(scenefile::Json& entry, const std::string& file, std::vector<std::string>& errors);
     const Assets& assets_;
     std::map<std::string, Entry> cache_;
 };

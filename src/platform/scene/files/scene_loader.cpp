@@ -125,9 +125,10 @@ std::unique_ptr<Scene> SceneLoader::load(const std::string& sceneName, std::vect
     return scene;
 }
 
-// The base's objects (bases/<name>.json: {"objects": [...]}) come first, their prefabs opened up so
-// that a scene object of the same top-level name lays its keys over the base's (children by name,
-// scripts by class); the scene's other objects follow in their own order.
+// The base's objects (bases/<name>.json: {"objects": [...]}) come first, their prefabs opened up,
+// their children's too, so that a scene object of the same top-level name lays its keys over the
+// base's (children by name, the base's next button included; scripts by class). The scene's other
+// objects follow in their own order.
 Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own) {
     const std::string file = "bases/" + name + ".json";
     Json base;
@@ -141,13 +142,13 @@ Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own)
         return own;
     }
     Json out = Json::array();
-    for (const Json& entry : base["objects"]) {
-        if (entry.is_object() && entry.contains("prefab") && entry["prefab"].is_string()) {
-            const Json* full = prefabs_.resolved(entry["prefab"].get<std::string>(), c.errors());
-            out.push_back(full ? scenefile::mergeEntry(*full, entry) : entry);
-        } else {
-            out.push_back(entry);
-        }
+    for (Json entry : base["objects"]) {
+        // Opened at every depth, so that the scene's children by name meet the prefabs' objects
+        // (the next button in the canvas). A broken prefab stays closed and is reported, with its
+        // path, when the object is built.
+        std::vector<std::string> reportedLater;
+        prefabs_.expand(entry, file, reportedLater);
+        out.push_back(std::move(entry));
     }
     for (const Json& entry : own) {
         bool merged = false;

@@ -1,20 +1,18 @@
 #include "scenes/shell/final/final_scene.h"
 
 #include "characters/character_manager.h"
-#include "characters/character_selection_scene.h"
-#include "interaction/legacy_drag_drop_scene.h"
+#include "characters/chosen.h"
+#include "interaction/drop_tests.h"
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
-#include "services/sound_manager.h"
+#include "services/sound.h"
 
 namespace td {
 
 namespace {
-
-SoundManager* sound() { return SoundManager::instance(); }
 
 Object* at(const std::vector<ObjRef>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
@@ -23,8 +21,6 @@ Object* at(const std::vector<ObjRef>& list, int i) {
 void playState(Object* o, const char* state) {
     if (o && o->animator) o->animator->play(state);
 }
-
-void shiftOrders(Object& o, int delta) { LegacyDragDropScene::raiseSorting(o, delta); }
 
 }  // namespace
 
@@ -48,10 +44,9 @@ void FinalScene::start() {
     engine().device.lockLandscape();
 
     // Only the chosen child puts on the chosen outfit; the others keep the look they are built with.
-    int chosen = CharacterSelectionScene::selectedCharacterNumber;
-    if (Object* front = at(arrayOfCharacterFront, chosen))
+    if (Object* front = chosenChild(arrayOfCharacterFront))
         if (auto* m = front->script<CharacterFrontManager>()) m->enabled = true;
-    if (Object* side = at(arrayOfCharacterSide, chosen))
+    if (Object* side = chosenChild(arrayOfCharacterSide))
         if (auto* m = side->script<CharacterSideManager>()) m->enabled = true;
 
     if (Object* bus = busObject.get()) {
@@ -68,13 +63,13 @@ void FinalScene::start() {
         side->setParent(seat, false);
         side->localPosition = {0, 0, 0};
         side->setActive(true);
-        LegacyDragDropScene::setSortingLayerDeep(*side, SortingLayer::UI);  // seated inside the bus
+        setSortingLayerDeep(*side, SortingLayer::UI);  // seated inside the bus
     }
     // The row stands in front of the parked bus, so the waving children draw above it.
     for (const ObjRef& r : arrayOfCharacterFront)
-        if (Object* front = r.get()) LegacyDragDropScene::setSortingLayerDeep(*front, SortingLayer::Character);
+        if (Object* front = r.get()) setSortingLayerDeep(*front, SortingLayer::Character);
 
-    if (SoundManager* sm = sound()) sm->PlayLoop(busSound);
+    sound::loop(busSound);
     driveBus(kBusStopX, [this] { busArrived(); });
 
     startRoutine(waving());
@@ -84,33 +79,28 @@ void FinalScene::start() {
 void FinalScene::driveBus(float toX, std::function<void()> arrived) {
     for (const ObjRef& w : {Ftyre, Gtyre})
         if (Object* wheel = w.get()) tween::rotateBy(*wheel, -720.0f, 3.1f);
-    if (Object* bus = busObject.get()) tween::moveX(*bus, toX, 3.0f).onComplete(std::move(arrived));
+    if (Object* bus = busObject.get()) tween::moveX(*bus, toX, 3.0f).onComplete(*this, std::move(arrived));
 }
 
 void FinalScene::busArrived() {
     if (Object* smoke = BusSmoke.get()) particles::stop(*smoke);
-    if (SoundManager* sm = sound()) {
-        sm->StopLoop();
-        sm->PlayEffect(start_sound);
-    }
+    sound::stopLoop();
+    sound::effect(start_sound);
     // The parked bus and whoever still sits in it go down to the scenery layer, keeping their
     // orders: the children who get off walk on the character layer, which would draw under a bus
     // left on the UI layer.
-    if (Object* bus = busObject.get()) LegacyDragDropScene::setSortingLayerDeep(*bus, SortingLayer::Default);
+    if (Object* bus = busObject.get()) setSortingLayerDeep(*bus, SortingLayer::Default);
 
     characterCounter = 0;
     for (int i = 0; i < kChildren; ++i) {
         Object* side = at(arrayOfCharacterSide, i);
         if (!side) continue;
         side->setParent(nullptr, true);
-        if (SoundManager* sm = sound()) sm->PlayLoop(walkingSound);
-        ObjRef ref = side;
+        sound::loop(walkingSound);
         tween::moveX(*side, kDoorX, 3.0f)
             .delay(static_cast<float>(i) * 5.0f)
-            .onStart([ref] {
-                if (Object* o = ref.get()) shiftOrders(*o, 20);
-            })
-            .onComplete([this, i] { walkToPlace(i); });
+            .onStart(*side, [side] { raiseSorting(*side, 20); })
+            .onComplete(*this, [this, i] { walkToPlace(i); });
     }
 }
 
@@ -120,11 +110,11 @@ void FinalScene::walkToPlace(int child) {
     side->localScale = {-side->localScale.x, side->localScale.y, 1};
     Vec3 p = side->position();
     side->setPosition({p.x, kPavementY, 0});
-    LegacyDragDropScene::setSortingLayerDeep(*side, SortingLayer::Character);
+    setSortingLayerDeep(*side, SortingLayer::Character);
     playState(side, "CHARACTER_SideWalking");
     Object* place = at(arrayOfCharacterFront, characterCounter);
     if (!place) return;
-    tween::move(*side, place->position(), 3.0f).onComplete([this, child] { arrivedAtPlace(child); });
+    tween::move(*side, place->position(), 3.0f).onComplete(*this, [this, child] { arrivedAtPlace(child); });
 }
 
 void FinalScene::arrivedAtPlace(int child) {
@@ -139,10 +129,8 @@ void FinalScene::arrivedAtPlace(int child) {
     }
     ++characterCounter;
     if (characterCounter != kChildren) return;
-    if (SoundManager* sm = sound()) {
-        sm->StopLoop();
-        sm->PlayLoop(busSound);
-    }
+    sound::stopLoop();
+    sound::loop(busSound);
     // The exhaust puffs again as the engine pulls away (it stopped when the bus parked).
     if (Object* smoke = BusSmoke.get()) particles::play(*smoke);
     driveBus(kBusGoneX, [this] { busGone(); });
@@ -150,7 +138,7 @@ void FinalScene::arrivedAtPlace(int child) {
 
 void FinalScene::busGone() {
     if (Object* smoke = BusSmoke.get()) particles::stop(*smoke);
-    if (SoundManager* sm = sound()) sm->StopLoop();
+    sound::stopLoop();
     if (Object* bye = goodByeSound.get()) bye->setActive(true);
 }
 
@@ -169,7 +157,7 @@ Routine FinalScene::buttonsSlideIn() {
 }
 
 void FinalScene::RateUs() {
-    if (SoundManager* sm = sound()) sm->PlayEffect(sm->buttonClick);
+    sound::click();
     engine().settings.setInt("IsWeRated", 1);
     engine().device.openUrl("https://play.google.com/store/apps/details?id=" + packageName);
 }

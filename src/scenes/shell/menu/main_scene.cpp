@@ -9,10 +9,9 @@
 #include "scenes/shell/menu/icon_canvas.h"
 #include "scenes/shell/menu/rate_us_script.h"
 #include "services/screen_fader.h"
-#include "services/sound_manager.h"
+#include "services/sound.h"
 
 namespace td {
-
 
 void MainScene::bind(Fields& f) {
     f.field("privacyPolicy", privacyPolicy)
@@ -35,9 +34,9 @@ void MainScene::start() {
     IconCanvas = icon_canvas::find();
     icon_canvas::setVisible(IconCanvas, true);
 
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayLoop(busSound);
+    sound::loop(busSound);
     if (Object* bus = busObject.get()) {
-        tween::moveX(*bus, kBusStopX, kDriveSeconds).onComplete([this] { busArrived(); });
+        tween::moveX(*bus, kBusStopX, kDriveSeconds).onComplete(*this, [this] { busArrived(); });
         // One full clockwise turn of each wheel while the bus rolls in, slowing with it.
         for (const char* wheel : {"Ftyre", "Gtyre"}) {
             if (Object* w = bus->child(wheel)) tween::rotateBy(*w, -360.0f, kDriveSeconds);
@@ -53,33 +52,27 @@ void MainScene::start() {
 void MainScene::busArrived() {
     if (Object* bus = busObject.get())
         tween::shakePosition(*bus, 1.0f, Vec3{0, 0.01f, 0}, 8, 45, false).loops(-1);  // the engine idling
-    if (SoundManager* sm = SoundManager::instance()) {
-        sm->StopLoop();
-        sm->PlayEffect(sound_1);
-    }
-    if (menuStarts == kRateUsOnStart) startRoutine(showRateUsLater());
+    sound::stopLoop();
+    sound::effect(sound_1);
+    if (menuStarts == kRateUsOnStart) after(kRateUsDelay, [this] { showRateUs(); });
 }
 
-Routine MainScene::showRateUsLater() {
-    co_await wait(kRateUsDelay);
+void MainScene::showRateUs() {
     // Not over a fade to the next scene (its pause would carry over) nor over the privacy note.
-    if (leaving_ || (privacyPolicy && privacyPolicy->activeInHierarchy())) co_return;
+    if (leaving_ || (privacyPolicy && privacyPolicy->activeInHierarchy())) return;
     if (RateUsScript* rate = RateUsScript::instance()) rate->ShowRateUs();
 }
 
 void MainScene::GoToNextScene() {
     if (Object* h = hit.get(); h && h->particles) particles::play(*h);
-    if (SoundManager* sm = SoundManager::instance()) sm->PlayEffect(sm->LetsPlay);
+    sound::letsPlay();
     leaving_ = true;
     startRoutine(play());
 }
 
 Routine MainScene::play() {
-    ScreenFader* fader = ScreenFader::instance();
-    float seconds = fader ? fader->FadingSpeed : 0.8f;
-    if (fader) fader->FadingDirection = 1;
     icon_canvas::setVisible(IconCanvas, false);
-    co_await waitRealtime(seconds);
+    co_await coverScreen();
     engine().scenes.load(playSceneName);
 }
 

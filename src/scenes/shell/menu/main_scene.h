@@ -41,7 +41,7 @@ public:
 
 private:
     void busArrived();
-    Routine showRateUsLater();
+    void showRateUs();
     Routine play();
     bool leaving_ = false;  // Play was pressed
 };

@@ -7,7 +7,6 @@
 
 namespace td {
 
-
 void PrivacyPolicy::bind(Fields& f) {
     f.field("arrayOfButtonsToHide", arrayOfButtonsToHide)
         .field("visitWebsite", visitWebsite)

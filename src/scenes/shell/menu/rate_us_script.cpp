@@ -6,7 +6,6 @@
 
 namespace td {
 
-
 void RateUsScript::bind(Fields& f) {
     f.field("blackTexture", blackTexture).field("rateUsPopUp", rateUsPopUp);
     f.method("ShowRateUs", [this] { ShowRateUs(); });
@@ -23,7 +22,7 @@ void RateUsScript::ShowRateUs() {
     if (Object* dim = blackTexture.get(); dim && dim->image) {
         dim->image->raycastTarget = true;
         tween::kill(*dim);
-        tween::color(*dim, Color{1, 1, 1, kDimAlpha}, kDimSeconds).onComplete([] { engine().time.timeScale = 0; });
+        tween::color(*dim, Color{1, 1, 1, kDimAlpha}, kDimSeconds).onComplete(*this, [] { engine().time.timeScale = 0; });
     }
     if (Object* card = rateUsPopUp.get()) card->setActive(true);
 }

@@ -24,6 +24,7 @@ void SavedGameScene::bind(Fields& f) {
 }
 
 void SavedGameScene::Resume() {
+    Statics::resetDay();  // going on means a new day with the stored child
     // Nothing stored reads as 0, not -1: a resume always puts on a full outfit.
     const Settings& s = engine().settings;
     int character = s.getInt("selectedCharacterNumber", 0);
@@ -44,12 +45,7 @@ void SavedGameScene::Resume() {
 }
 
 // The load itself is the button's next-scene component's: this only covers the screen in time.
-Routine SavedGameScene::fadeOut() {
-    ScreenFader* fader = ScreenFader::instance();
-    float seconds = fader ? fader->FadingSpeed : 0.8f;
-    if (fader) fader->FadingDirection = 1;
-    co_await waitRealtime(seconds);
-}
+Routine SavedGameScene::fadeOut() { co_await coverScreen(); }
 
 void SavedGameScene::newGameButton() {
     // During Resume's fade a quick second press must not start a second way out.

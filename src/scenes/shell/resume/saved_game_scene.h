@@ -25,5 +25,4 @@ private:
     Routine fadeOut();
 };
 
-
 }  // namespace td
