@@ -192,7 +192,8 @@ void App::tick() {
     // A script in a window plays at the game's own pace, as a child would see it: that also
     // leaves the art workers the time they have in play.
     auto now = Clock::now();
-    nextTickAt_ = std::max(nextTickAt_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTickSeconds)), now - std::chrono::milliseconds(50));
+    auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTickSeconds));
+    nextTickAt_ = std::max(nextTickAt_ + step, now - std::chrono::milliseconds(50));  // a stall is not caught up
     if (nextTickAt_ > now) std::this_thread::sleep_until(nextTickAt_);
 }
 
