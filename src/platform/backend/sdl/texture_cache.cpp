@@ -230,18 +230,6 @@ void TextureCache::prepare(const std::vector<std::pair<std::string, Vec2>>& want
     }
 }
 
-void TextureCache::finishPrepared() {
-    if (workers_) {
-        // Waits for everything queued: take() of each key still on a worker's list.
-        for (RasterResult& d : workers_->takeDone()) ready_.push_back(std::move(d));
-    }
-    for (RasterResult& r : ready_) install(std::move(r), false);
-    ready_.clear();
-    for (auto& [key, aspect] : queued_)
-        if (!textures_.count(key)) install(makeRaster(key, aspect, disk_.get(), true), true);
-    queued_.clear();
-}
-
 void TextureCache::endFrame(bool covered) {
     if (std::string why = disk_->takeWriteError(); !why.empty()) log::warn(why);
     if (workers_) {

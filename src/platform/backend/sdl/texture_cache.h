@@ -5,7 +5,9 @@
 //
 // With worker threads, rasters asked for ahead (prepare) are made off the frame and turned into
 // textures a few per frame; a miss while drawing uses another size of the same image until its own
-// is ready. Without workers (headless), prepared rasters are made a few per frame on the caller.
+// is ready, and a big drawing first comes as a quick quarter-width raster. Without workers
+// (headless), prepared rasters are made a few per frame on the caller. Fresh rasters of vector
+// art go to the disk cache, when there is one, and come back from it in later runs.
 #pragma once
 #include <cstdint>
 #include <list>
@@ -67,9 +69,6 @@ public:
     size_t bytes() const { return bytes_; }
     // Bytes of the textures the last finished frame drew.
     size_t drawnBytes() const { return drawnBytes_; }
-    bool has(const std::string& file, int width) const { return textures_.count({file, width}) != 0; }
-    // Everything asked for ahead is made (tests and screenshots).
-    void finishPrepared();
     RasterKey keyFor(const std::string& file, Vec2 pixels);
 
 private:
