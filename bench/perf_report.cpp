@@ -220,8 +220,12 @@ int main(int argc, char** argv) {
 
     // --- the report ---------------------------------------------------------------------------------
     double bare = median(bareMs), bareMem = median(bareMiB);
-    std::printf("Tiny Day against a bare SDL window: 1280x720, vsync off, display %s, %d paired runs, medians\n\n",
-                std::getenv("DISPLAY"), runs);
+    // Other work on the machine moves the absolute times: say how busy it was.
+    std::string load = slurp("/proc/loadavg");
+    load = load.substr(0, load.find(' '));
+    std::printf("Tiny Day against a bare SDL window: 1280x720, vsync off, display %s, %d paired runs, medians,\n"
+                "load average %s on %u cores\n\n",
+                std::getenv("DISPLAY"), runs, load.c_str(), std::thread::hardware_concurrency());
     std::printf("  %-46s %-40s %-18s %s\n", "", "measured", "goal", "");
     row("start to first menu frame, empty raster cache",
         fmt("%.1f ms vs bare %.1f ms = %.2fx", median(coldMs), bare, median(coldRatio)), "<= 1.5x", median(coldRatio) <= 1.5);
