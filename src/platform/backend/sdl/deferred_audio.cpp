@@ -1,11 +1,17 @@
 #include "platform/backend/sdl/deferred_audio.h"
 
+#include <SDL.h>
+
 #include "platform/backend/sdl/mixer_audio.h"
 
 namespace td {
 
 DeferredAudioBackend::DeferredAudioBackend() {
-    opening_ = std::async(std::launch::async, [] { return MixerAudioBackend::open(); });
+    opening_ = std::async(std::launch::async, [] {
+        auto mixer = MixerAudioBackend::open();
+        SDL_TLSCleanup();  // SDL's per-thread error text, which a thread it did not start leaves behind
+        return mixer;
+    });
 }
 
 DeferredAudioBackend::~DeferredAudioBackend() {

@@ -163,7 +163,10 @@ void RasterWorkers::run() {
                 });
             };
             wake_.wait(lock, [&] { return stopping_ || next() != queue_.end(); });
-            if (stopping_) return;
+            if (stopping_) {
+                SDL_TLSCleanup();  // SDL's per-thread error text: this thread is not SDL's own
+                return;
+            }
             auto it = next();
             job = std::move(*it);
             queue_.erase(it);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/backend/sdl/disk_raster_cache.h"
 #include "platform/core/log.h"
@@ -131,7 +132,13 @@ SDL_Texture* TextureCache::install(RasterResult r, bool onMainThread) {
 void TextureCache::submitWithPreview(const RasterKey& key, std::optional<float> aspect, bool urgent) {
     bool shownBefore = textures_.lower_bound({key.first, INT_MIN}) != textures_.end() &&
                        textures_.lower_bound({key.first, INT_MIN})->first.first == key.first;
-    if (key.second >= kPreviewFrom && !shownBefore && !workers_->busyWith(key)) {
+    // A raster kept on disk decodes quickly enough without one.
+    auto onDisk = [&] {
+        std::error_code ec;
+        std::string kept = disk_->entryPath(key.first, key.second);
+        return !kept.empty() && std::filesystem::exists(kept, ec);
+    };
+    if (key.second >= kPreviewFrom && !shownBefore && !workers_->busyWith(key) && !onDisk()) {
         RasterKey preview{key.first, rasterStep(static_cast<float>(key.second) / 4)};
         workers_->submit(key, aspect, urgent);
         workers_->submit(preview, aspect, true);  // in front of the full one
