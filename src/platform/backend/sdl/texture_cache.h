@@ -38,7 +38,7 @@ struct TextureCacheOptions {
     size_t budgetBytes = 16u << 20;
     int workers = 0;            // threads making rasters off the frame; 0 = none
     std::string diskCacheDir;   // "" = no disk cache
-    float uploadMsPerFrame = 4;  // time a frame may spend turning prepared rasters into textures
+    float uploadMsPerFrame = 2;  // time a frame may spend turning prepared rasters into textures
     int preparedPerFrame = 2;    // without workers: prepared rasters made per frame,
     int preparedPerCoveredFrame = 64;  // and per frame while the screen is covered
 };
