@@ -46,6 +46,9 @@ struct Engine {
     ScreenOverlay overlay;
     // The web client; none in a bare engine (tests), which is as good as being offline.
     std::unique_ptr<net::Http> http;
+    // A scene that knows which scene comes next (the loading screen) names it here, so its art
+    // can be made ready before it shows. Set by the app; may be empty.
+    std::function<void(const std::string& sceneName)> prepareScene;
 
     // One fixed tick of `step` real seconds: input, finished web requests, touch dispatch,
     // updates, physics, tweens, routines, animators and particles, destruction, then a pending
