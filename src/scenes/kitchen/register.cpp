@@ -1,5 +1,10 @@
 #include "scenes/kitchen/register.h"
 
+#include "scenes/kitchen/donut_making_scene_1.h"
+#include "scenes/kitchen/donut_making_scene_2.h"
+#include "scenes/kitchen/donut_making_scene_3.h"
+#include "scenes/kitchen/donut_making_scene_4.h"
+#include "scenes/kitchen/donut_making_scene_5.h"
 #include "scenes/kitchen/fries_making_scene_1.h"
 #include "scenes/kitchen/fries_making_scene_2.h"
 #include "scenes/kitchen/fries_making_scene_3.h"
@@ -26,6 +31,12 @@ void registerKitchen() {
     registerScript<OmeletMakingScene_2>();
     registerScript<OmeletMakingScene_3>();
     registerScript<OmeletMakingScene_4>();
+    registerScript<DonutMakingScene_1>();
+    registerScript<DonutMakingScene_2>();
+    registerScript<DonutMakingScene_3>();
+    registerScript<DonutMakingScene_4>();
+    registerScript<DonutMakingScene_5>();
+    registerScript<DonutMakingScene_5_Collider>();
     registerScript<FriesMakingScene_1>();
     registerScript<FriesMakingScene_2>();
     registerScript<FriesMakingScene_3>();
