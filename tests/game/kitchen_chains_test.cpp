@@ -73,6 +73,13 @@ const char* const kDonut4 =
     "drag -2.8 -1.33 0 -0.7 0.3\nwait 3.5\ndrag 0 -0.6 2.8 -1.5 0.3\nwait 1.5";
 const char* const kDonut5 = "wait 1.2\ndrag 2.8 -1.2 0 -1.5 0.3\nwait 6.5\ndrag -2.8 -1.0 0 -1.5 0.3\nwait 6.5";
 
+// The fruit ride in and are cut where the sandwich's vegetables are.
+const char* const kMilkshake1 = kSandwich3;
+const char* const kMilkshake2 =
+    "wait 1.2\ndrag -2.64 -1.2 0.3 0.7 0.3\nwait 7.2\ndrag 2.7 -1.0 0.3 0.7 0.3\nwait 7.2\n"
+    "drag -2.7 -1.4 0.3 0.7 0.3\nwait 7.2\ntap 1.5 -2.2\nwait 1.2\ntap 0.6 -2.35\nwait 3.2";
+const char* const kMilkshake3 = "wait 1.2\ndrag -2.68 -1.1 0.1 -0.8 0.3\nwait 1.3";
+
 class DishChains : public testing::FlowTest, public ::testing::WithParamInterface<ChainCase> {
 protected:
     // Through the loading screen to `name`, as the next button leads there.
@@ -124,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"4.3.1.DonutMakingScene_1", kDonut1}, {"4.3.2.DonutMakingScene_2", kDonut2},
                                  {"4.3.3.DonutMakingScene_3", kDonut3}, {"4.3.4.DonutMakingScene_4", kDonut4},
                                  {"4.3.5.DonutMakingScene_5", kDonut5}}},
+                      ChainCase{{"Milkshake"}, 3,
+                                {{"4.4.1.MilkShakeMakingScene_1", kMilkshake1}, {"4.4.2.MilkShakeMakingScene_2", kMilkshake2},
+                                 {"4.4.3.MilkShakeMakingScene_3", kMilkshake3}}},
                       ChainCase{{"Fries"}, 4,
                                 {{"4.5.1.FriesMakingScene_1", kFries1.c_str()}, {"4.5.2.FriesMakingScene_2", kFries2},
                                  {"4.5.3.FriesMakingScene_3", kFries3}, {"4.5.4.FriesMakingScene_4", kFries4}}}),

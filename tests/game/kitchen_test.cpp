@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, KitchenStartButtons,
                          ::testing::Values(DishCase{{"Sandwich"}, 0, 9, "4.1.1.SandwichMakingScene_1"},
                                            DishCase{{"Omelet"}, 1, 13, "4.2.1.OmeletMakingScene_1"},
                                            DishCase{{"Donut"}, 2, 17, "4.3.1.DonutMakingScene_1"},
-                                           DishCase{{"Milkshake"}, 3, 22, nullptr},
+                                           DishCase{{"Milkshake"}, 3, 22, "4.4.1.MilkShakeMakingScene_1"},
                                            DishCase{{"Fries"}, 4, 25, "4.5.1.FriesMakingScene_1"},
                                            DishCase{{"Noodles"}, 5, 29, nullptr}),
                          testing::CaseName{});

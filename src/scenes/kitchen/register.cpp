@@ -10,6 +10,9 @@
 #include "scenes/kitchen/fries_making_scene_3.h"
 #include "scenes/kitchen/fries_making_scene_4.h"
 #include "scenes/kitchen/kitchen_scene.h"
+#include "scenes/kitchen/milk_shake_making_scene_1.h"
+#include "scenes/kitchen/milk_shake_making_scene_2.h"
+#include "scenes/kitchen/milk_shake_making_scene_3.h"
 #include "scenes/kitchen/omelet_making_scene_1.h"
 #include "scenes/kitchen/omelet_making_scene_2.h"
 #include "scenes/kitchen/omelet_making_scene_3.h"
@@ -37,6 +40,9 @@ void registerKitchen() {
     registerScript<DonutMakingScene_4>();
     registerScript<DonutMakingScene_5>();
     registerScript<DonutMakingScene_5_Collider>();
+    registerScript<MilkShakeMakingScene_1>();
+    registerScript<MilkShakeMakingScene_2>();
+    registerScript<MilkShakeMakingScene_3>();
     registerScript<FriesMakingScene_1>();
     registerScript<FriesMakingScene_2>();
     registerScript<FriesMakingScene_3>();
