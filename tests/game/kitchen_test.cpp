@@ -146,15 +146,7 @@ TEST_P(KitchenStartButtons, LeadToTheDishsFirstStage) {
     EXPECT_EQ(scene(), "LoadingScene");
     EXPECT_EQ(LoadingScene::SceneNumber, c.firstScene);
     run("wait 3");
-    if (c.firstStage) {
-        EXPECT_EQ(scene(), c.firstStage);
-        return;
-    }
-    // A chain this build does not have yet leaves the child on the full loading screen, never
-    // frozen on black.
-    EXPECT_EQ(scene(), "LoadingScene");
-    run("key back\nwait 0.2");
-    EXPECT_NE(scene(), "LoadingScene") << "the Back key still takes the child home";
+    EXPECT_EQ(scene(), c.firstStage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, KitchenStartButtons,
@@ -163,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, KitchenStartButtons,
                                            DishCase{{"Donut"}, 2, 17, "4.3.1.DonutMakingScene_1"},
                                            DishCase{{"Milkshake"}, 3, 22, "4.4.1.MilkShakeMakingScene_1"},
                                            DishCase{{"Fries"}, 4, 25, "4.5.1.FriesMakingScene_1"},
-                                           DishCase{{"Noodles"}, 5, 29, nullptr}),
+                                           DishCase{{"Noodles"}, 5, 29, "4.6.1.NoodleMakingScene_1"}),
                          testing::CaseName{});
 
 }  // namespace

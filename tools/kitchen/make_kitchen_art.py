@@ -103,7 +103,7 @@ def noodle_cut():
     for k in range(chops):
         x = -1.35 + 2.7 * k / (chops - 1)
         t = 0.2 + k * step
-        keys += [[round(t, 2), round(x, 3), 0.95], [round(t + step * 0.5, 2), round(x, 3), 0.35]]
+        keys += [[round(t, 2), round(x, 3), 0.95], [round(t + step * 0.5, 2), round(x, 3), 0.2]]
     tracks = [{"path": "Dough", "property": "sprite",
                "keys": [[0, art + "dough_sheet.svg"], [0.6, art + "dough_sheet_marked.svg"], [length - 0.3, art + "noodle_strips.svg"]]},
               {"path": "Knife", "property": "active", "keys": [[0, True], [length, False]]},

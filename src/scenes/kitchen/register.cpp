@@ -13,6 +13,11 @@
 #include "scenes/kitchen/milk_shake_making_scene_1.h"
 #include "scenes/kitchen/milk_shake_making_scene_2.h"
 #include "scenes/kitchen/milk_shake_making_scene_3.h"
+#include "scenes/kitchen/noodles_making_scene_1.h"
+#include "scenes/kitchen/noodles_making_scene_2.h"
+#include "scenes/kitchen/noodles_making_scene_3.h"
+#include "scenes/kitchen/noodles_making_scene_4.h"
+#include "scenes/kitchen/noodles_making_scene_5.h"
 #include "scenes/kitchen/omelet_making_scene_1.h"
 #include "scenes/kitchen/omelet_making_scene_2.h"
 #include "scenes/kitchen/omelet_making_scene_3.h"
@@ -47,6 +52,11 @@ void registerKitchen() {
     registerScript<FriesMakingScene_2>();
     registerScript<FriesMakingScene_3>();
     registerScript<FriesMakingScene_4>();
+    registerScript<NoodlesMakingScene_1>();
+    registerScript<NoodlesMakingScene_2>();
+    registerScript<NoodlesMakingScene_3>();
+    registerScript<NoodlesMakingScene_4>();
+    registerScript<NoodlesMakingScene_5>();
 
     Statics::add(KitchenScene::isMenuSelected, Statics::Scope::Day);
     Statics::add(KitchenScene::selectedMenuItemNumber, Statics::Scope::Day);
