@@ -71,16 +71,18 @@ TEST_F(Noodles, TheKnifeCutsForFivePointSevenSecondsWithNoTouchTaken) {
     EXPECT_NEAR(knife->position().x, 2.1f, 1e-3);
     run("drag " + at(knife) + " " + at(colliderCentre(*board)) + " 0.3");
     EXPECT_TRUE(cheered());
-    run("wait 1.0");
-    EXPECT_FALSE(knife->activeSelf()) << "the board's own knife cuts";
+    int ticks = 0;
+    while (knife->activeSelf() && ticks++ < 90) run("wait 0.0167");
+    ASSERT_FALSE(knife->activeSelf()) << "landed, the board's own knife cuts";
     EXPECT_TRUE(board->animator->enabled);
     EXPECT_TRUE(loopOn());
     EXPECT_GT(played("chopping"), 0);
-    run("tap " + at(board) + "\ndrag " + at(board) + " 3 1 0.3\nwait 4.9");
+    run("tap " + at(board) + "\ndrag " + at(board) + " 3 1 0.3\nwait 5.3");
     EXPECT_EQ(played("buttonClick"), 0) << "touches during the cutting do nothing";
     EXPECT_FALSE(find("Canvas/nextButton")->activeSelf());
-    run("wait 0.6");
-    EXPECT_TRUE(find("Canvas/nextButton")->activeSelf());
+    EXPECT_TRUE(loopOn());
+    run("wait 0.1");
+    EXPECT_TRUE(find("Canvas/nextButton")->activeSelf()) << "5.7 s after the knife landed";
     EXPECT_FALSE(loopOn());
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the kitchen's art (assets/art/kitchen/) and the little animations of its ingredients
-(assets/anim/kitchen/: an egg cracking, a vegetable being cut, a chip cutter pressing).
+(assets/anim/kitchen/: an egg cracking, a vegetable or a fruit being cut, the noodles cut on their
+board).
 
     python3 tools/kitchen/make_kitchen_art.py            # from the repository root
 
