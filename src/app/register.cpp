@@ -6,6 +6,7 @@
 #include "scenes/bus/register.h"
 #include "scenes/kitchen/register.h"
 #include "scenes/morning/register.h"
+#include "scenes/playground/register.h"
 #include "scenes/school/register.h"
 #include "scenes/shell/register.h"
 #include "services/register.h"
@@ -26,6 +27,7 @@ void registerGame() {
     registerKitchen();
     registerSchool();
     registerBus();
+    registerPlayground();
 }
 
 }  // namespace td

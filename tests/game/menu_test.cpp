@@ -7,6 +7,7 @@
 #include "services/screen_fader.h"
 #include "support/cases.h"
 #include "support/game.h"
+#include "game/grown_ups.h"
 
 namespace td {
 namespace {
@@ -22,11 +23,11 @@ protected:
     // Menu buttons hidden while a pop-up shows.
     bool menuButtonsShown() {
         return active("Canvas/PlayButton") && active("Canvas/PrivacyButton") && active("Canvas/RateButton") &&
-               active("Canvas/ExitButton");
+               active("Canvas/ExitButton") && active("Canvas/ParentsButton");
     }
     bool menuButtonsHidden() {
         return !active("Canvas/PlayButton") && !active("Canvas/PrivacyButton") && !active("Canvas/RateButton") &&
-               !active("Canvas/ExitButton");
+               !active("Canvas/ExitButton") && !active("Canvas/ParentsButton");
     }
 };
 
@@ -151,6 +152,8 @@ TEST_F(Menu, PrivacyPopUpHidesTheMenuAndTheBackKeyLeavesItAlone) {
     EXPECT_FALSE(active("PopUpCanvas/ExitPopBg"));
 
     run("press PopUpCanvas/PrivacyPolicy/Panel/VisitWebsite");
+    EXPECT_TRUE(engine().device.openedUrls.empty()) << "the web page waits for a grown-up";
+    testing::passGate(engine(), drive);
     ASSERT_EQ(engine().device.openedUrls.size(), 1u);
     EXPECT_EQ(engine().device.openedUrls[0], "https://tinyday.example/privacy");
 
@@ -160,10 +163,12 @@ TEST_F(Menu, PrivacyPopUpHidesTheMenuAndTheBackKeyLeavesItAlone) {
     EXPECT_FALSE(active("PopUpCanvas/ExitPopBg"));
 }
 
-TEST_F(Menu, RateButtonOpensTheStorePage) {
+TEST_F(Menu, RateButtonOpensTheStorePageBehindTheGate) {
     startMenu();
     app->advance(0.5f);
     run("press Canvas/RateButton");
+    EXPECT_TRUE(engine().device.openedUrls.empty());
+    testing::passGate(engine(), drive);
     ASSERT_EQ(engine().device.openedUrls.size(), 1u);
     EXPECT_EQ(engine().device.openedUrls[0], "https://play.google.com/store/apps/details?id=com.tinyday.schoolday");
 }
@@ -194,7 +199,11 @@ TEST_F(RateUs, ShowsDarkensPausesAndRatingIsKept) {
     run("press Canvas/PlayButton");  // behind the card and the dark layer: nothing happens
     EXPECT_EQ(played("LetsPlay"), 0);
 
-    run("press PopUpCanvas/RateUsPopUp/RateButton\nwait 0.6");
+    run("press PopUpCanvas/RateUsPopUp/RateButton");
+    EXPECT_EQ(engine().time.timeScale, 0.0f) << "paused while the gate asks a grown-up";
+    EXPECT_TRUE(engine().device.openedUrls.empty());
+    testing::passGate(engine(), drive);  // the gate keeps real time over the pause
+    run("wait 0.6");
     EXPECT_EQ(engine().time.timeScale, 1.0f);
     EXPECT_EQ(engine().settings.getInt("IsWeRated"), 1);
     EXPECT_EQ(engine().device.openedUrls.size(), 1u);

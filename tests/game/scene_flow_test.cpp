@@ -75,7 +75,7 @@ TEST_F(FlowTest, AMissingSceneLeavesTheLoadingScreenInViewAndBackGoesHome) {
     app->advance(3);
     EXPECT_EQ(scene(), "LoadingScene");
     EXPECT_EQ(engine().overlay.color.a, 0.0f);
-    run("key back\nwait 0.1");
+    run("key back\nwait 1");
     EXPECT_EQ(scene(), "1.MainScene");
 }
 
@@ -125,11 +125,14 @@ TEST_F(FlowTest, FaderUncoversInAboutSixTenthsOfASecond) {
     EXPECT_EQ(engine().overlay.color.a, 0.0f);
 }
 
-TEST_F(FlowTest, BackKeyLoadsItsSceneAtOnceWithoutAFade) {
+TEST_F(FlowTest, BackKeyFadesOutThenLoadsItsScene) {
     start("2.SelectionScene");
     app->advance(1);
-    run("key back");
-    EXPECT_EQ(scene(), "1.MainScene");
+    run("key back\nkey back");
+    EXPECT_EQ(ScreenFader::instance()->FadingDirection, 1);
+    EXPECT_EQ(ticksUntilScene("1.MainScene"), 47) << "the fade time in real time, counted from the first press";
+    app->advance(1);
+    EXPECT_EQ(loads("1.MainScene"), 1);
 }
 
 TEST_F(FlowTest, UnknownSceneNameIsReportedAndTheGameStays) {

@@ -113,6 +113,10 @@ void Settings::setInt(const std::string& key, int value) {
 
 bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
 
+void Settings::erase(const std::string& key) {
+    if (values_.erase(key)) save();
+}
+
 void Settings::clear() {
     values_.clear();
     save();

@@ -19,10 +19,15 @@ public:
     void setInt(const std::string& key, int value);
     bool has(const std::string& key) const;
     const std::map<std::string, int>& all() const { return values_; }
+    // Forgets one value, so it reads as its default again.
+    void erase(const std::string& key);
     // Forgets every value (and writes the empty store).
     void clear();
 
     std::string filePath() const;
+    // The data folder the store lives in ("" when it is kept in memory only); other saved things
+    // (the colouring gallery) go beside it.
+    const std::string& dir() const { return dir_; }
     // Where the last corrupt file was moved ("" when none was).
     const std::string& keptAside() const { return keptAside_; }
 

@@ -6,6 +6,8 @@
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
 #include "services/background_music.h"
+#include "services/gate/parental_gate.h"
+#include "services/promo/server_icon_ad.h"
 #include "scenes/shell/menu/icon_canvas.h"
 #include "scenes/shell/menu/rate_us_script.h"
 #include "services/screen_fader.h"
@@ -20,7 +22,8 @@ void MainScene::bind(Fields& f) {
         .field("sound_1", sound_1)
         .field("hit", hit)
         .field("packageName", packageName)
-        .field("playSceneName", playSceneName);
+        .field("playSceneName", playSceneName)
+        .field("promoPrefab", promoPrefab).optional();
     f.method("GoToNextScene", [this] { GoToNextScene(); });
     f.method("RateUsButton", [this] { RateUsButton(); });
 }
@@ -31,6 +34,7 @@ void MainScene::start() {
     engine().services.provide(*this);
     ++menuStarts;
 
+    ServerIconAD::ensure(promoPrefab);  // once per run; a second menu finds the first
     IconCanvas = icon_canvas::find();
     icon_canvas::setVisible(IconCanvas, true);
 
@@ -78,6 +82,10 @@ Routine MainScene::play() {
 
 std::string MainScene::storeAddress() const { return "https://play.google.com/store/apps/details?id=" + packageName; }
 
-void MainScene::RateUsButton() { engine().device.openUrl(storeAddress()); }
+void MainScene::RateUsButton() {
+    gate::ask(*this, [this] { openStorePage(); });
+}
+
+void MainScene::openStorePage() { engine().device.openUrl(storeAddress()); }
 
 }  // namespace td

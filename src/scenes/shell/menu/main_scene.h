@@ -23,8 +23,10 @@ public:
 
     // Play: covers the screen, hides the icons, waits the fade in real time and loads playSceneName.
     void GoToNextScene();
-    // Opens the game's page in the store.
+    // Opens the game's page in the store, once a grown-up has passed the gate.
     void RateUsButton();
+    // The same at once, for callers that have passed the gate themselves.
+    void openStorePage();
     std::string storeAddress() const;
 
     ObjRef privacyPolicy;
@@ -34,6 +36,7 @@ public:
     ObjRef hit;
     std::string packageName;
     std::string playSceneName;  // the scene that starts the day (the resume scene)
+    std::string promoPrefab = "promo/icon_canvas";  // the cross-promotion service, made once per run
     ObjRef IconCanvas;          // the cross-promotion canvas, found at start; empty without the service
 
     static constexpr float kBusStopX = -1.01f;

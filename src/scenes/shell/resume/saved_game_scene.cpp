@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "services/screen_fader.h"
+#include "services/sound.h"
 
 namespace td {
 
@@ -17,11 +18,17 @@ constexpr int kCharacterCount = 4;
 }  // namespace
 
 void SavedGameScene::bind(Fields& f) {
-    f.field("mainPopUp", mainPopUp).field("newGamePopUp", newGamePopUp).field("hit", hit);
+    f.field("mainPopUp", mainPopUp)
+        .field("newGamePopUp", newGamePopUp)
+        .field("hit", hit)
+        .field("mainLine", mainLine).optional()
+        .field("newGameLine", newGameLine).optional();
     f.method("Resume", [this] { Resume(); });
     f.method("newGameButton", [this] { newGameButton(); });
     f.method("NoButton", [this] { NoButton(); });
 }
+
+void SavedGameScene::start() { sound::say(mainLine); }
 
 void SavedGameScene::Resume() {
     Statics::resetDay();  // going on means a new day with the stored child
@@ -52,6 +59,7 @@ void SavedGameScene::newGameButton() {
     if (resuming) return;
     if (Object* o = mainPopUp.get()) o->setActive(false);
     if (Object* o = newGamePopUp.get()) o->setActive(true);
+    sound::say(newGameLine);
 }
 
 void SavedGameScene::NoButton() {

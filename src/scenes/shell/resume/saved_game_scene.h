@@ -9,6 +9,7 @@ class SavedGameScene : public Script {
 public:
     TD_SCRIPT(SavedGameScene)
     void bind(Fields& f) override;
+    void start() override;  // says the main card's question
 
     // Restores the character and outfit from the settings store, bursts, and covers the screen.
     void Resume();
@@ -19,6 +20,7 @@ public:
     ObjRef mainPopUp;
     ObjRef newGamePopUp;  // hidden in the scene file
     ObjRef hit;
+    AudioClip mainLine, newGameLine;  // each card's words, spoken as it shows
     bool resuming = false;  // Resume was pressed: the day goes on, the new-day card stays shut
 
 private:
