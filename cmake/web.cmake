@@ -20,6 +20,6 @@ function(td_web_link target)
     -sFORCE_FILESYSTEM=1
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
-    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_td_state\",\"_td_run\",\"_td_where\",\"_malloc\",\"_free\"]"
+    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_td_state\",\"_td_run\",\"_td_where\",\"_td_http_done\",\"_malloc\",\"_free\"]"
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\",\"UTF8ToString\",\"addRunDependency\",\"removeRunDependency\"]")
 endfunction()

@@ -61,7 +61,7 @@ emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_PREFIX_PATH=$prefix" "-DCMAKE_FIND_ROOT_PATH=$prefix" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node >/dev/null
 cmake --build "$build" -j"$(nproc)"
-node scripts/web/site.mjs --assets "$build/assets" --code "$build" --page web --out build-web
+node scripts/web/site.mjs --assets "$build/assets" --code "$build" --page web --sources src --out build-web
 code=$(( $(gzip -9c build-web/tinyday.wasm | wc -c) + $(gzip -9c build-web/tinyday.js | wc -c) ))
 echo "web: build-web/ is ready; code $(( code / 1024 )) KiB gzipped (wasm and JavaScript)"
 

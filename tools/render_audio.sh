@@ -10,6 +10,7 @@
 # Groups and their recipes:
 #   voice    assets/audio-src/voice/*.tsv       one spoken line per row (file, pitch, text)
 #   effects  assets/audio-src/effects/NAME.sh   sox commands, rendered to shared/NAME.ogg
+#            (effects/GROUP/NAME.sh to GROUP/NAME.ogg)
 #   music    assets/audio-src/music/NAME.abc    an ABC tune, rendered to music/NAME.ogg as a loop
 #
 # Every clip ends up 44.1 kHz, 16-bit before encoding, trimmed of leading and trailing silence,
@@ -139,18 +140,21 @@ render_voice_table() {
 }
 
 render_effects() {
-    local recipe name work
+    local recipe name work group
     echo "effects:"
-    for recipe in "$src"/effects/*.sh; do
-        [ -e "$recipe" ] || die "no effect recipes in $src/effects"
+    # effects/NAME.sh renders to shared/NAME.ogg; effects/GROUP/NAME.sh to GROUP/NAME.ogg.
+    for recipe in "$src"/effects/*.sh "$src"/effects/*/*.sh; do
+        [ -e "$recipe" ] || continue
         name=$(basename "$recipe" .sh)
+        group=$(basename "$(dirname "$recipe")")
+        [ "$group" = effects ] && group=shared
         work=$(fresh_work)
         # A recipe is a few sox commands; it runs in a subshell with $work and $out set.
         # shellcheck disable=SC1090,SC2034  # the recipe is chosen at run time and reads $out
         (out=$work/raw.wav; set -euo pipefail; source "$recipe") ||
             die "recipe $recipe failed"
         [ -s "$work/raw.wav" ] || die "recipe $recipe wrote no \$out"
-        finish "$work/raw.wav" "$dst/shared/$name.ogg" "$EFFECT_PEAK" 1
+        finish "$work/raw.wav" "$dst/$group/$name.ogg" "$EFFECT_PEAK" 1
     done
 }
 

@@ -61,10 +61,18 @@ self.addEventListener("message", (event) => {
   );
 });
 
+// The game's own files only: anything else the game asks of the web (the list of our other
+// apps, say) goes to the network as if there were no worker.
+const scope = new URL("./", location).pathname;
+const ours = new Set(SHELL.map((f) => new URL(f, location).pathname));
+function isGameFile(url) {
+  return url.origin === location.origin && (ours.has(url.pathname) || url.pathname.startsWith(scope + "assets/"));
+}
+
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   const url = new URL(request.url);
-  if (request.method !== "GET" || url.origin !== location.origin) return;
+  if (request.method !== "GET" || (request.mode !== "navigate" && !isGameFile(url))) return;
   event.respondWith(
     (async () => {
       const cache = await caches.open(CACHE);
@@ -72,7 +80,7 @@ self.addEventListener("fetch", (event) => {
       const hit = await cache.match(request, { ignoreSearch: request.mode === "navigate" });
       if (hit) return hit;
       const response = await fetch(request);
-      if (response.ok && url.pathname.startsWith(new URL("./", location).pathname)) cache.put(request, response.clone());
+      if (response.ok && isGameFile(url)) cache.put(request, response.clone());
       return response;
     })(),
   );

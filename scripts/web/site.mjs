@@ -4,7 +4,7 @@
 // every string in it that names a file of the assets folder (directly, or as a prefab or a scene
 // base) is taken, and the JSON files among them are followed in turn.
 //
-//   node scripts/web/site.mjs --assets DIR --code DIR --page DIR --out DIR [--start SCENE]
+//   node scripts/web/site.mjs --assets DIR --code DIR --page DIR --out DIR [--sources DIR] [--start SCENE]
 import { createHash } from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
@@ -79,10 +79,27 @@ function reach(rel, into) {
   return into;
 }
 
+// Files the game's code names itself (a prefab it makes, a default picture): every string in
+// the sources that names a file as the scene files do. They are wanted in any scene.
+function namedInSources(dir, into) {
+  if (!dir) return into;
+  for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+    const full = path.join(dir, e.name);
+    if (e.isDirectory()) namedInSources(full, into);
+    else if (/\.(cpp|h)$/.test(e.name))
+      for (const [, s] of fs.readFileSync(full, "utf8").matchAll(/"([A-Za-z0-9_./ -]{3,200})"/g))
+        for (const candidate of [s, `prefabs/${s}.json`, `bases/${s}.json`]) if (!s.includes("..") && isFile(candidate)) into.push(candidate);
+  }
+  return into;
+}
+
 const index = readJson("scenes/index.json");
 const fonts = fs.readdirSync(path.join(assets, "fonts")).filter((f) => f.endsWith(".ttf")).map((f) => `fonts/${f}`);
-// Wanted before any scene: the index the game reads at start, and the fonts any label may use.
-const shared = ["scenes/index.json", ...fonts];
+// Wanted before any scene: the index and the list of voiced clips the game reads at start, and
+// the fonts any label may use.
+const shared = ["scenes/index.json", ...["voice_lines.txt"].filter(isFile), ...fonts];
+for (const f of new Set(namedInSources(args.sources, [])))
+  for (const g of reach(f, new Set())) if (!shared.includes(g)) shared.push(g);
 const scenes = {};
 for (const [name, file] of Object.entries(index.scenes)) {
   const files = reach(`scenes/${file}`, new Set());

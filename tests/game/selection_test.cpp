@@ -49,6 +49,18 @@ TEST_F(SelectionTest, TapsBeforeTheButtonsWakeDoNothing) {
     EXPECT_TRUE(find(button(0))->button->interactable);
 }
 
+// Whichever way a new day starts, the last day's flags start afresh and the chosen outfit stays.
+TEST_F(SelectionTest, ANewDayStartsTheDaysFlagsAfresh) {
+    start("1.1.SavedGameScene", "");
+    run("set static WashroomScene.isToiletDone true\nset static BedRoomSleepingScene.isSleepingScenePlayed true\n"
+        "wait 0.7\npress Canvas/mainPopUp/ResumeButton");
+    drive.expectStatic("WashroomScene.isToiletDone", false);
+    drive.expectStatic("BedRoomSleepingScene.isSleepingScenePlayed", false);
+    run("set static WashroomScene.isBathDone true\nset static CharacterManager.selectedTieNumber 2\nload 2.SelectionScene\nwait 0.1");
+    drive.expectStatic("WashroomScene.isBathDone", false);
+    drive.expectStatic("CharacterManager.selectedTieNumber", 2);
+}
+
 // Each button names its own child: the choice is stored on disk before the scene is left, only
 // that child stays and waves, and 1.2 s later the loading screen heads for the wake-up scene.
 class ChoosingEachChild : public SelectionTest, public ::testing::WithParamInterface<int> {};

@@ -51,6 +51,17 @@ after(async () => {
   server?.close();
 });
 
+// A browser context as a child's tablet, on this machine only: whatever the game asks of other
+// sites (the list of our other apps) gets an empty answer, as if there were nothing to show.
+async function tablet(options = {}) {
+  const context = await browser.newContext({ viewport: size, hasTouch: true, ...options });
+  await context.route(
+    (url) => url.hostname !== "127.0.0.1",
+    (route) => route.fulfill({ status: 200, contentType: "application/json", headers: { "Access-Control-Allow-Origin": "*" }, body: "[]" }),
+  );
+  return context;
+}
+
 // A page that records what it logs; `problems` are console errors and uncaught exceptions.
 async function open(context, query = "") {
   const page = await context.newPage();
@@ -106,7 +117,7 @@ async function tapButton(page, objectPath) {
 describe("the browser build", () => {
   let context;
   before(async () => {
-    context = await browser.newContext({ viewport: size, hasTouch: true });
+    context = await tablet();
   });
   after(() => context.close());
 
@@ -119,13 +130,11 @@ describe("the browser build", () => {
     await page.close();
   });
 
-  test("plays by touch from the menu through the choice of a child into the wake-up", async () => {
+  test("plays by touch from the menu through the choice of a child into the wake-up and stops the alarm", async () => {
     const { page, log } = await open(context);
     const heard = await tapButton(page, "Canvas/PlayButton");
     assert.equal(heard.played.filter((p) => p.clip === "LetsPlay").length, 1, "Play says its line once");
-    await until(page, "the resume card", (st) => st.scene === "1.1.SavedGameScene");
-    await tapButton(page, "Canvas/mainPopUp/NewGameButton");
-    await tapButton(page, "Canvas/newGamePopUp/YesButton");
+    // No child is stored yet: Play goes straight to the choice.
     await until(page, "the choice of a child", (st) => st.scene === "2.SelectionScene", 30);
     // The children answer once their introduction is over.
     await page.waitForTimeout(1500);
@@ -178,7 +187,7 @@ describe("the browser build", () => {
 
 describe("on a phone", () => {
   test("held upright it asks to be turned; on its side the game fills the screen", async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+    const context = await tablet({ viewport: { width: 390, height: 844 }, isMobile: true, deviceScaleFactor: 3 });
     try {
       const { page, log } = await open(context, "?sw=off");
       const look = () =>
@@ -240,7 +249,7 @@ describe("pictures match the desktop build's", () => {
   let context, scratch;
   before(async () => {
     assert.ok(fs.existsSync(native), `no desktop build at ${native}: run scripts/test.sh first`);
-    context = await browser.newContext({ viewport: size, hasTouch: true });
+    context = await tablet();
     scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tinyday-web-"));
   });
   after(async () => {

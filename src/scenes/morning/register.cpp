@@ -19,15 +19,15 @@ void registerMorning() {
     registerScript<BathroomScene>();
     registerScript<DressUp>();
 
-    Statics::add(BedRoomSleepingScene::isSleepingScenePlayed);
-    Statics::add(BedroomScene::currentBagNumber);
-    Statics::add(BedroomScene::isBagPackDone);
-    Statics::add(BedroomScene::isClothesChangeSelected);
-    Statics::add(WashroomScene::isToiletDone);
-    Statics::add(WashroomScene::isFacewashDone);
-    Statics::add(WashroomScene::isBathDone);
-    Statics::add(WashroomScene::isBathSceneCompleted);
-    Statics::add(DressUp::isBagPackDone);
+    Statics::add(BedRoomSleepingScene::isSleepingScenePlayed, Statics::Scope::Day);
+    Statics::add(BedroomScene::currentBagNumber);  // the bag stays chosen for the next day
+    Statics::add(BedroomScene::isBagPackDone, Statics::Scope::Day);
+    Statics::add(BedroomScene::isClothesChangeSelected, Statics::Scope::Day);
+    Statics::add(WashroomScene::isToiletDone, Statics::Scope::Day);
+    Statics::add(WashroomScene::isFacewashDone, Statics::Scope::Day);
+    Statics::add(WashroomScene::isBathDone, Statics::Scope::Day);
+    Statics::add(WashroomScene::isBathSceneCompleted, Statics::Scope::Day);
+    Statics::add(DressUp::isBagPackDone, Statics::Scope::Day);
 }
 
 }  // namespace td
