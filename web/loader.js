@@ -123,18 +123,21 @@
     printErr: (line) => (/^tinyday error:/.test(line) ? console.error(line) : console.warn(line)),
     preRun: [
       () => {
+        performance.mark("tinyday:code-in");
         fsReady = true;
         Module.addRunDependency("tinyday-start-files");
         startFiles
           .catch((e) => console.error(`tinyday: cannot start: ${e.message}`))
           .then(() => {
             for (const [file, bytes] of early.splice(0)) write(file, bytes);
+            performance.mark("tinyday:files-in");
             Module.removeRunDependency("tinyday-start-files");
           });
       },
     ],
     postRun: [
       () => {
+        performance.mark("tinyday:started");
         // The game's loop drew its first frame in this animation frame's callbacks, before ours.
         requestAnimationFrame(() => {
           tinyday.firstFrameMs = performance.now();

@@ -43,8 +43,11 @@ public:
         t.budgetBytes = o.textureBudgetBytes;
 #ifdef __EMSCRIPTEN__
         // The page has one thread and its file system is memory: rasters are made a few a frame
-        // on the main loop, and kept nowhere but in the texture cache.
+        // on the main loop, and kept nowhere but in the texture cache. A frame under the cover
+        // makes only a few too, so the page never stops answering for long.
         t.workers = 0;
+        t.preparedPerFrame = 1;
+        t.preparedPerCoveredFrame = 4;
 #else
         t.diskCacheDir = o.rasterCacheDir;
         // Rasterising is the slow part of showing a scene: workers do it while frames go on,
