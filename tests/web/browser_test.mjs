@@ -2,12 +2,13 @@
 // server this test starts. A child's first minutes are played with touch events only; what the
 // game did is read through the page's automation face (window.tinyday), the same state dump the
 // headless build writes. Pictures of the menu and the wake-up are compared with the desktop
-// build's, and the game must start again after a reload with the network off.
+// build's in its window (under Xvfb), and the game must start again after a reload with the
+// network off.
 //   node --test tests/web/          (after scripts/web.sh and the desktop build in build/)
 // TD_WEB_DIR names the browser folder (build-web), TD_NATIVE the desktop binary (build/tinyday),
 // CHROMIUM the browser (the chromium on PATH).
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -245,6 +246,31 @@ async function difference(page, a, b) {
   );
 }
 
+// The desktop game in its window (under Xvfb, drawn by Mesa) pictures the script's moment. The
+// window stays open after a script, so the script's last line, a dump, says the picture is done.
+async function windowPicture(scene, script, dir) {
+  for (const f of ["picture.png", "done.json"]) fs.rmSync(path.join(dir, f), { force: true });
+  const game = spawn(
+    "xvfb-run",
+    ["-a", "-s", `-screen 0 ${size.width}x${size.height}x24 -nolisten tcp`, native, "--size", `${size.width}x${size.height}`,
+      "--seed", "1", "--scene", scene, "--data-dir", path.join(dir, "data"), "--script", script],
+    { cwd: dir, detached: true, stdio: ["ignore", "ignore", "pipe"] },
+  );
+  let errors = "";
+  game.stderr.on("data", (d) => (errors += d));
+  try {
+    const end = Date.now() + 60000;
+    while (!fs.existsSync(path.join(dir, "done.json"))) {
+      if (game.exitCode !== null) assert.fail(`the window build ended early: ${errors}`);
+      assert.ok(Date.now() < end, `the window build drew no picture in time: ${errors}`);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return fs.readFileSync(path.join(dir, "picture.png"));
+  } finally {
+    process.kill(-game.pid, "SIGTERM");
+  }
+}
+
 describe("pictures match the desktop build's", () => {
   let context, scratch;
   before(async () => {
@@ -264,10 +290,7 @@ describe("pictures match the desktop build's", () => {
     ["3.1.BedRoomSleepingScene", "wakeup_picture.tds"],
   ]) {
     test(scene, async () => {
-      const scriptFile = path.join(repo, "tests/web/scripts", script);
-      execFileSync(native, ["--headless", "--size", `${size.width}x${size.height}`, "--seed", "1", "--scene", scene,
-        "--data-dir", path.join(scratch, "data"), "--script", scriptFile], { cwd: scratch, stdio: "pipe" });
-      const desktop = fs.readFileSync(path.join(scratch, "picture.png"));
+      const desktop = await windowPicture(scene, path.join(repo, "tests/web/scripts", script), scratch);
 
       const query = `?scene=${encodeURIComponent(scene)}&seed=1&sw=off&script=test-scripts/${script}`;
       const { page, log } = await open(context, query);
@@ -276,9 +299,9 @@ describe("pictures match the desktop build's", () => {
       const d = await difference(page, desktop, browserPicture);
       assert.deepEqual(log.problems, []);
       assert.ok(!d.size, `the pictures differ in size: ${d.size}`);
-      // Drawing on WebGL is not pixel for pixel the software renderer's: edges and gradients
-      // differ a little, a misplaced or missing part differs a lot.
-      assert.ok(d.mean < 4 && d.far < 0.02, `the browser's picture is too far from the desktop's: ${JSON.stringify(d)}`);
+      // WebGL in Chromium and Mesa's OpenGL do not round edges and gradients alike (seen here: a
+      // mean of 0.2 and almost no pixel far off); a misplaced or missing part differs a lot.
+      assert.ok(d.mean < 2 && d.far < 0.005, `the browser's picture is too far from the desktop's: ${JSON.stringify(d)}`);
       await page.close();
     });
   }
