@@ -1,11 +1,36 @@
 #include "services/sound_manager.h"
 
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 
 namespace td {
 
+namespace {
+// The voice lines among the game's clips, from the kinds the audio renderer lists beside them.
+std::set<std::string> voiceClips() {
+    std::set<std::string> clips;
+    const std::string file = "audio/kinds.tsv";
+    std::ifstream in(engine().assets.path(file));
+    if (!in) {
+        log::warn("SoundManager: no " + file + ", so nothing ducks under the voice lines");
+        return clips;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        std::string clip, kind;
+        if (std::getline(row, clip, '\t') && std::getline(row, kind) && kind == "voice") clips.insert("audio/" + clip);
+    }
+    return clips;
+}
+}  // namespace
 
 void SoundManager::bind(Fields& f) {
     f.field("effectSource", effectSource)
@@ -17,7 +42,21 @@ void SoundManager::bind(Fields& f) {
         .field("LetsGetCreative", LetsGetCreative);
 }
 
-void SoundManager::awake() { engine().services.provide(*this); }
+void SoundManager::awake() {
+    engine().services.provide(*this);
+    if (!engine().audio.knowsVoiceClips()) engine().audio.setVoiceClips(voiceClips());
+}
+
+// In real time, so a pause (game speed 0) does not hold the music down.
+void SoundManager::update() {
+    if (instance() != this) return;
+    Audio& audio = engine().audio;
+    const float want = audio.voicePlaying() ? kDuck : 1.0f;
+    const float now = audio.duck();
+    if (now == want) return;
+    const float step = (1.0f - kDuck) * engine().time.unscaledDeltaTime / (want < now ? kDuckSeconds : kRecoverSeconds);
+    audio.setDuck(want < now ? std::max(want, now - step) : std::min(want, now + step));
+}
 
 SoundManager* SoundManager::instance() { return engine().services.find<SoundManager>(); }
 

@@ -7,16 +7,22 @@
 
 namespace td {
 
-int SilentAudioBackend::play(const std::string&, float, bool loop) {
+int SilentAudioBackend::play(const std::string&, float volume, bool loop) {
     size_t i = 0;
     while (i < channels_.size() && channels_[i].active) ++i;
     if (i == channels_.size()) channels_.push_back({});
     // Without decoding we do not know a one-shot's length; half a second is a fair stand-in.
-    channels_[i] = {true, loop, loop ? 0.0f : 0.5f};
+    channels_[i] = {true, loop, loop ? 0.0f : 0.5f, volume};
     return static_cast<int>(i);
 }
 void SilentAudioBackend::stop(int ch) {
     if (ch >= 0 && static_cast<size_t>(ch) < channels_.size()) channels_[static_cast<size_t>(ch)].active = false;
+}
+void SilentAudioBackend::setVolume(int ch, float volume) {
+    if (ch >= 0 && static_cast<size_t>(ch) < channels_.size()) channels_[static_cast<size_t>(ch)].volume = volume;
+}
+float SilentAudioBackend::volumeOf(int ch) const {
+    return isPlaying(ch) ? channels_[static_cast<size_t>(ch)].volume : 0.0f;
 }
 bool SilentAudioBackend::isPlaying(int ch) const {
     return ch >= 0 && static_cast<size_t>(ch) < channels_.size() && channels_[static_cast<size_t>(ch)].active;
@@ -38,21 +44,33 @@ std::string Audio::clipName(const std::string& path) {
 
 std::string Audio::resolve(const std::string& clip) const { return assets_ ? assets_->path(clip) : clip; }
 
+void Audio::started(int channel, const std::string& clip, float volume, bool loop) {
+    if (channel < 0) return;
+    // A channel number may come back for a new sound once its last one ended.
+    std::erase(voices_, channel);
+    loops_.erase(channel);
+    if (voiceClips_.count(clip)) voices_.push_back(channel);
+    if (loop) loops_[channel] = volume;
+}
+
 void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bool loop) {
     stop(source);
     if (clip.empty()) return;
     played_.push_back({clipName(clip), owner.path(), loop});
-    if (backend_) source.channel = backend_->play(resolve(clip), source.volume, loop);
+    if (!backend_) return;
+    source.channel = backend_->play(resolve(clip), source.volume * (loop ? duck_ : 1.0f), loop);
+    started(source.channel, clip, source.volume, loop);
 }
 
 void Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
     if (clip.empty()) return;
     played_.push_back({clipName(clip), owner.path(), false});
-    if (backend_) backend_->play(resolve(clip), source.volume * volumeScale, false);
+    if (backend_) started(backend_->play(resolve(clip), source.volume * volumeScale, false), clip, 0, false);
 }
 
 void Audio::stop(AudioSource& source) {
     if (backend_ && source.channel >= 0) backend_->stop(source.channel);
+    loops_.erase(source.channel);
     source.channel = -1;
 }
 
@@ -62,11 +80,35 @@ bool Audio::isPlaying(const AudioSource& source) const {
 
 void Audio::setVolume(AudioSource& source, float volume) {
     source.volume = volume;
-    if (backend_ && source.channel >= 0) backend_->setVolume(source.channel, volume);
+    if (!backend_ || source.channel < 0) return;
+    auto loop = loops_.find(source.channel);
+    if (loop != loops_.end()) loop->second = volume;
+    backend_->setVolume(source.channel, volume * (loop != loops_.end() ? duck_ : 1.0f));
 }
 
 void Audio::stopAll() {
     if (backend_) backend_->stopAll();
+    voices_.clear();
+    loops_.clear();
+}
+
+bool Audio::voicePlaying() {
+    if (!backend_) return false;
+    std::erase_if(voices_, [this](int ch) { return !backend_->isPlaying(ch); });
+    return !voices_.empty();
+}
+
+void Audio::setDuck(float factor) {
+    duck_ = factor;
+    if (!backend_) return;
+    for (auto it = loops_.begin(); it != loops_.end();) {
+        if (!backend_->isPlaying(it->first)) {
+            it = loops_.erase(it);
+            continue;
+        }
+        backend_->setVolume(it->first, it->second * duck_);
+        ++it;
+    }
 }
 
 }  // namespace td

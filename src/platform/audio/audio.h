@@ -1,6 +1,8 @@
 // Audio: sources play clips on mixer channels through a backend. Every clip started is recorded
 // (clip name and the source's object path) so tests and the state dump can tell what was heard.
 #pragma once
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,14 +33,17 @@ public:
     int play(const std::string& file, float volume, bool loop) override;
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
-    void setVolume(int, float) override {}
+    void setVolume(int channel, float volume) override;
     void stopAll() override;
     void advance(float seconds) override;
+    // The volume the channel plays at now (0 when it plays nothing), for tests.
+    float volumeOf(int channel) const;
 
 private:
     struct Channel {
         bool active = false, loop = false;
         float remaining = 0;
+        float volume = 1;
     };
     std::vector<Channel> channels_;
 };
@@ -51,7 +56,11 @@ struct PlayedClip {
 
 class Audio {
 public:
-    void setBackend(AudioBackend* backend) { backend_ = backend; }
+    void setBackend(AudioBackend* backend) {
+        backend_ = backend;
+        voices_.clear();
+        loops_.clear();
+    }
     AudioBackend* backend() const { return backend_; }
     void setAssets(const Assets* assets) { assets_ = assets; }
 
@@ -64,13 +73,27 @@ public:
     void setVolume(AudioSource& source, float volume);
     void stopAll();
 
+    // Ducking. Looping sources (music, loops) play at duck() times their own volume, which the
+    // sound service lowers while a voice line plays, so a line is never drowned by the music.
+    // The voice lines are the clips named here by asset path ("audio/morning/wakeup_line_1.ogg").
+    void setVoiceClips(std::set<std::string> clips) { voiceClips_ = std::move(clips); }
+    bool knowsVoiceClips() const { return !voiceClips_.empty(); }
+    bool voicePlaying();
+    void setDuck(float factor);
+    float duck() const { return duck_; }
+
     const std::vector<PlayedClip>& played() const { return played_; }
     void clearPlayed() { played_.clear(); }
     static std::string clipName(const std::string& path);
 
 private:
     std::string resolve(const std::string& clip) const;
+    void started(int channel, const std::string& clip, float volume, bool loop);
     AudioBackend* backend_ = nullptr;
+    std::set<std::string> voiceClips_;
+    std::vector<int> voices_;          // channels that started a voice line
+    std::map<int, float> loops_;       // looping channels and their sources' own volumes
+    float duck_ = 1;
     const Assets* assets_ = nullptr;
     std::vector<PlayedClip> played_;
 };
