@@ -1,5 +1,7 @@
 #include "services/sound.h"
 
+#include <string>
+
 #include "platform/engine.h"
 #include "platform/scene/script.h"
 #include "services/sound_manager.h"
@@ -39,6 +41,14 @@ bool loopPlaying() {
 }
 
 void say(const AudioClip& clip) { effect(clip); }
+
+AudioClip spokenBy(const AudioClip& clip, int child) {
+    if (clip.empty() || child < 0) return clip;
+    const size_t slash = clip.path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : clip.path.substr(0, slash + 1);
+    AudioClip own{folder + "child" + std::to_string(child) + "/" + clip.path.substr(folder.size())};
+    return engine().assets.exists(own.path) ? own : clip;
+}
 
 void PendingLine::cancel() {
     if (waiting_) *waiting_ = false;

@@ -6,6 +6,7 @@
 //   sound::cheer(arrayOfCheerUps);     // one of a scene's own, drawn the same way
 //   sound::effect(flushSound);
 //   sound::loop(brushingSound); ... sound::stopLoop();
+//   sound::say(sound::spokenBy(yawnSound, child));          // in the chosen child's own voice
 //   auto line = sound::sayAfter(*this, 4.0f, hurryUpLine);   // a prompt, unless...
 //   line.cancel();                                           // ...the child was quicker
 #pragma once
@@ -48,6 +49,10 @@ private:
 
 void say(const AudioClip& clip);  // a voice line now, on the effect channel
 PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip);
+
+// A line a child says in its own voice: the copy made for child `child` ("childN/" beside the
+// clip) when the game has one, else the clip itself.
+AudioClip spokenBy(const AudioClip& clip, int child);
 
 }  // namespace sound
 }  // namespace td

@@ -136,6 +136,20 @@ TEST_P(WakeUpChild, OnlyTheChosenChildSleepsInTheBed) {
     EXPECT_FALSE(s.currentCharacterBlinkingEye->animator->enabled);
 }
 
+TEST_P(WakeUpChild, TheChildYawnsInItsOwnVoice) {
+    CharacterSelectionScene::selectedCharacterNumber = GetParam();
+    drive.load(kScene);
+    drive.wait(4.2f);
+    drive.tap(kClock);
+    drive.tap(kOnSheet);
+    drive.forgetPlayed();
+    drive.wait(2.1f);
+    std::string yawn;
+    for (const PlayedClip& p : engine().audio.played())
+        if (p.clip == "yawn_good_morning") yawn = p.file;
+    EXPECT_EQ(yawn, "audio/morning/child" + std::to_string(GetParam()) + "/yawn_good_morning.ogg");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachChild, WakeUpChild, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace

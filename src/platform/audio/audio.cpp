@@ -56,7 +56,7 @@ void Audio::started(int channel, const std::string& clip, float volume, bool loo
 void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bool loop) {
     stop(source);
     if (clip.empty()) return;
-    played_.push_back({clipName(clip), owner.path(), loop});
+    played_.push_back({clipName(clip), owner.path(), loop, clip});
     if (!backend_) return;
     source.channel = backend_->play(resolve(clip), source.volume * (loop ? duck_ : 1.0f), loop);
     started(source.channel, clip, source.volume, loop);
@@ -64,7 +64,7 @@ void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bo
 
 void Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
     if (clip.empty()) return;
-    played_.push_back({clipName(clip), owner.path(), false});
+    played_.push_back({clipName(clip), owner.path(), false, clip});
     if (backend_) started(backend_->play(resolve(clip), source.volume * volumeScale, false), clip, 0, false);
 }
 

@@ -52,6 +52,7 @@ struct PlayedClip {
     std::string clip;     // the clip's name (file stem: "buttonClick")
     std::string channel;  // path of the source object that played it
     bool loop = false;
+    std::string file;     // its asset path ("audio/shared/buttonClick.ogg")
 };
 
 class Audio {

@@ -117,7 +117,7 @@ void BedRoomSleepingScene::PullSheet() {
 
 void BedRoomSleepingScene::wakeUp() {
     if (Object* c = currentCharacter.get(); c && c->animator) c->animator->play("Character_WakingUpAnimation");
-    sound::say(yawnSound);
+    sound::say(sound::spokenBy(yawnSound, static_cast<int>(chosenIndex(arrayOfCharacters.size()))));
     isSleepingScenePlayed = true;
     revealNextButton();
 }
