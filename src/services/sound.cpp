@@ -51,22 +51,26 @@ AudioClip spokenBy(const AudioClip& clip, int child) {
 }
 
 void PendingLine::cancel() {
-    if (waiting_) *waiting_ = false;
+    if (!state_) return;
+    state_->waiting = false;
+    if (state_->channel >= 0 && hasEngine()) engine().audio.stopVoice(state_->channel);
+    state_->channel = -1;
 }
-bool PendingLine::pending() const { return waiting_ && *waiting_; }
+bool PendingLine::pending() const { return state_ && state_->waiting; }
 
 namespace {
-Routine playLater(std::shared_ptr<bool> waiting, float delay, AudioClip clip) {
+Routine playLater(std::shared_ptr<PendingLine::State> state, float delay, AudioClip clip) {
     co_await wait(delay);
-    if (*waiting) say(clip);
-    *waiting = false;
+    if (!state->waiting) co_return;
+    state->waiting = false;
+    if (SoundManager* sm = service()) state->channel = sm->PlayEffect(clip);
 }
 }  // namespace
 
 PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip) {
-    auto waiting = std::make_shared<bool>(true);
-    owner.startRoutine(playLater(waiting, delay, clip));
-    return PendingLine(waiting);
+    auto state = std::make_shared<PendingLine::State>();
+    owner.startRoutine(playLater(state, delay, clip));
+    return PendingLine(state);
 }
 
 }  // namespace td::sound

@@ -33,17 +33,22 @@ void loop(const AudioClip& clip);
 void stopLoop();
 bool loopPlaying();
 
-// A voice line that waits its turn. Cancelling it before it plays keeps it quiet; it also stays
-// quiet when its owner's object is gone by then.
+// A voice line that waits its turn, usually an instruction. Cancel it when its task is done:
+// before it plays it stays quiet, while it plays it is cut short (so the next line does not talk
+// over it). It also stays quiet when its owner's object is gone by then.
 class PendingLine {
 public:
+    struct State {
+        bool waiting = true;
+        int channel = -1;  // where it plays once started
+    };
     PendingLine() = default;
     void cancel();
     bool pending() const;
 
 private:
-    explicit PendingLine(std::shared_ptr<bool> waiting) : waiting_(std::move(waiting)) {}
-    std::shared_ptr<bool> waiting_;
+    explicit PendingLine(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    std::shared_ptr<State> state_;
     friend PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip);
 };
 

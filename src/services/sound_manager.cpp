@@ -71,9 +71,10 @@ AudioSource* sourceOf(const ObjRef& ref, const char* field) {
 }
 }  // namespace
 
-void SoundManager::PlayEffect(const AudioClip& clip) {
-    if (clip.empty()) return;
-    if (AudioSource* s = sourceOf(effectSource, "effectSource")) engine().audio.playOneShot(*effectSource.get(), *s, clip.path);
+int SoundManager::PlayEffect(const AudioClip& clip) {
+    if (clip.empty()) return -1;
+    AudioSource* s = sourceOf(effectSource, "effectSource");
+    return s ? engine().audio.playOneShot(*effectSource.get(), *s, clip.path) : -1;
 }
 
 void SoundManager::PlayLoop(const AudioClip& clip) {

@@ -18,7 +18,8 @@ public:
     // The last sound service to start, or null when the running scene has none.
     static SoundManager* instance();
 
-    void PlayEffect(const AudioClip& clip);
+    // Returns the channel the clip plays on (-1 for none), for a line that may be cut short.
+    int PlayEffect(const AudioClip& clip);
     void PlayLoop(const AudioClip& clip);
     void StopLoop();
     bool IsLoopPlaying() const;

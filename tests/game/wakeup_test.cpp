@@ -122,6 +122,18 @@ TEST_F(WakeUp, TheClockThenTheSheetWakeTheChildAndLeadToTheBedroom) {
     EXPECT_EQ(LoadingScene::SceneNumber, 2);
 }
 
+// A child who taps the ringing clock before "tap the clock to stop it" is said hears the next
+// line and never that one.
+TEST_F(WakeUp, TheClockTappedBeforeItsLineLeavesTheLineUnsaid) {
+    drive.wait(BedRoomSleepingScene::kAlarmDelay + 0.2f);
+    drive.forgetPlayed();
+    drive.tap(kClock);
+    ASSERT_TRUE(script().isAlarmDone);
+    drive.wait(BedRoomSleepingScene::kRingLineDelay + 1);
+    EXPECT_EQ(played("wakeup_line_3"), 1);
+    EXPECT_EQ(played("wakeup_line_2"), 0);
+}
+
 class WakeUpChild : public WakeUp, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WakeUpChild, OnlyTheChosenChildSleepsInTheBed) {

@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+#include <algorithm>
+
 #include "platform/core/assets.h"
 
 #include "platform/scene/components.h"
@@ -62,10 +64,13 @@ void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bo
     started(source.channel, clip, source.volume, loop);
 }
 
-void Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
-    if (clip.empty()) return;
+int Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
+    if (clip.empty()) return -1;
     played_.push_back({clipName(clip), owner.path(), false, clip});
-    if (backend_) started(backend_->play(resolve(clip), source.volume * volumeScale, false), clip, 0, false);
+    if (!backend_) return -1;
+    const int channel = backend_->play(resolve(clip), source.volume * volumeScale, false);
+    started(channel, clip, 0, false);
+    return channel;
 }
 
 void Audio::stop(AudioSource& source) {
@@ -96,6 +101,14 @@ bool Audio::voicePlaying() {
     if (!backend_) return false;
     std::erase_if(voices_, [this](int ch) { return !backend_->isPlaying(ch); });
     return !voices_.empty();
+}
+
+void Audio::stopVoice(int channel) {
+    auto it = std::find(voices_.begin(), voices_.end(), channel);
+    if (it == voices_.end()) return;
+    voices_.erase(it);
+    // Quick enough that the next line does not talk over it, slow enough not to click.
+    if (backend_) backend_->fadeOut(channel, 0.06f);
 }
 
 void Audio::setDuck(float factor) {

@@ -21,6 +21,8 @@ public:
     virtual void stop(int channel) = 0;
     virtual bool isPlaying(int channel) const = 0;
     virtual void setVolume(int channel, float volume) = 0;
+    // Stops the channel over `seconds`, so a sound cut short does not click.
+    virtual void fadeOut(int channel, float /*seconds*/) { stop(channel); }
     virtual void stopAll() = 0;
     // Called once per tick with the real-time step (lets stand-ins end their one-shots).
     virtual void advance(float /*seconds*/) {}
@@ -67,8 +69,8 @@ public:
 
     // Plays `clip` as the source's own sound (replacing what it played).
     void play(Object& owner, AudioSource& source, const std::string& clip, bool loop);
-    // Plays `clip` once on top of whatever the source plays.
-    void playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale = 1);
+    // Plays `clip` once on top of whatever the source plays; returns its channel, -1 for none.
+    int playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale = 1);
     void stop(AudioSource& source);
     bool isPlaying(const AudioSource& source) const;
     void setVolume(AudioSource& source, float volume);
@@ -80,6 +82,8 @@ public:
     void setVoiceClips(std::set<std::string> clips) { voiceClips_ = std::move(clips); }
     bool knowsVoiceClips() const { return !voiceClips_.empty(); }
     bool voicePlaying();
+    // Cuts short the voice line that started on `channel`, if that is what still plays there.
+    void stopVoice(int channel);
     void setDuck(float factor);
     float duck() const { return duck_; }
 

@@ -1,6 +1,7 @@
-// The sound service turns the music and the loops down under every voice line, on the game's own
-// scenes and clips: the snoring under the wake-up's first line, the menu music under the welcome
-// (a line the menu plays as a plain effect). The silent backend keeps each channel's volume.
+// The sound service on the game's own scenes and clips. It turns the music and the loops down under
+// every voice line: the snoring under the wake-up's first line, the menu music under the welcome
+// (a line the menu plays as a plain effect); the silent backend keeps each channel's volume. And a
+// pending line called off stays quiet, or stops if it already plays.
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio.h"
@@ -13,7 +14,7 @@
 namespace td {
 namespace {
 
-class Ducking : public testing::FlowTest {
+class SoundService : public testing::FlowTest {
 protected:
     // What the channel of `o`'s own sound plays at now.
     float heard(const ObjRef& o) {
@@ -26,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Ducking, TheSnoringGoesDownUnderTheFirstLineAndComesBackAfterIt) {
+TEST_F(SoundService, TheSnoringGoesDownUnderTheFirstLineAndComesBackAfterIt) {
     start("3.1.BedRoomSleepingScene", "");
     auto* wake = script<BedRoomSleepingScene>("BedRoomSleepingScene");
     const ObjRef snore = wake->SnoozingSound;
@@ -50,7 +51,7 @@ TEST_F(Ducking, TheSnoringGoesDownUnderTheFirstLineAndComesBackAfterIt) {
     EXPECT_FLOAT_EQ(heard(snore), own);
 }
 
-TEST_F(Ducking, TheMenuMusicGoesDownUnderTheWelcome) {
+TEST_F(SoundService, TheMenuMusicGoesDownUnderTheWelcome) {
     start("1.MainScene", "");
     drive.wait(0.5f);
     const ObjRef music = BackgroundMusic::BgMusic;
@@ -64,6 +65,31 @@ TEST_F(Ducking, TheMenuMusicGoesDownUnderTheWelcome) {
     // A fade of the music's own volume (the selection sets it) stays under the duck.
     engine().audio.setVolume(*music->audio, 0.25f);
     EXPECT_NEAR(heard(music), 0.25f * SoundManager::kDuck, 1e-4);
+}
+
+TEST_F(SoundService, APendingLineCalledOffStaysQuietOrStopsWhereItIs) {
+    start("3.1.BedRoomSleepingScene", "");
+    drive.wait(0.6f);  // past the first line
+    auto* wake = script<BedRoomSleepingScene>("BedRoomSleepingScene");
+    const AudioClip line = wake->line_3_sound;
+    ASSERT_FALSE(engine().audio.voicePlaying());
+
+    drive.forgetPlayed();
+    sound::PendingLine early = sound::sayAfter(*wake, 0.2f, line);
+    drive.wait(0.1f);
+    EXPECT_TRUE(early.pending());
+    early.cancel();
+    EXPECT_FALSE(early.pending());
+    drive.wait(0.3f);
+    EXPECT_EQ(played("wakeup_line_3"), 0) << "called off before its time: never said";
+
+    sound::PendingLine late = sound::sayAfter(*wake, 0.1f, line);
+    drive.wait(0.2f);
+    EXPECT_EQ(played("wakeup_line_3"), 1);
+    EXPECT_FALSE(late.pending());
+    ASSERT_TRUE(engine().audio.voicePlaying());
+    late.cancel();
+    EXPECT_FALSE(engine().audio.voicePlaying()) << "called off while said: cut short";
 }
 
 }  // namespace
