@@ -8,6 +8,8 @@
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "services/sound.h"
 
 namespace td {
 
@@ -45,6 +47,18 @@ void SoundManager::bind(Fields& f) {
 void SoundManager::awake() {
     engine().services.provide(*this);
     if (!engine().audio.knowsVoiceClips()) engine().audio.setVoiceClips(voiceClips());
+}
+
+namespace {
+void clickOnPress(Object& o) {
+    // A button whose own action clicks too is heard once: the same clip twice in a tick plays once.
+    if (o.button) o.button->addListener("SoundManager", "buttonClick", [] { sound::click(); });
+    for (auto& c : o.children()) clickOnPress(*c);
+}
+}  // namespace
+
+void SoundManager::start() {
+    if (Scene* s = scene()) clickOnPress(s->root());
 }
 
 // In real time, so a pause (game speed 0) does not hold the music down.

@@ -1,6 +1,7 @@
 // The sound service every scene uses: an effect channel for one-shots that may overlap, a loop
 // channel holding one clip at a time, and the clips all scenes share. While a voice line plays
-// (on any channel) it turns the music and every loop down to a third, and back up after it.
+// (on any channel) it turns the music and every loop down to a third, and back up after it. Every
+// button of its scene clicks.
 #pragma once
 #include <vector>
 
@@ -13,6 +14,8 @@ public:
     TD_SCRIPT(SoundManager)
     void bind(Fields& f) override;
     void awake() override;
+    // Every button of the scene clicks when pressed: buttonClick joins its click actions.
+    void start() override;
     void update() override;
 
     // The last sound service to start, or null when the running scene has none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/assets.h"
+#include "platform/engine.h"
 
 #include "platform/scene/components.h"
 #include "platform/scene/object.h"
@@ -66,6 +67,13 @@ void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bo
 
 int Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
     if (clip.empty()) return -1;
+    if (hasEngine()) {
+        if (engine().time.frameCount != tick_) {
+            tick_ = engine().time.frameCount;
+            startedThisTick_.clear();
+        }
+        if (!startedThisTick_.insert(clip).second) return -1;
+    }
     played_.push_back({clipName(clip), owner.path(), false, clip});
     if (!backend_) return -1;
     const int channel = backend_->play(resolve(clip), source.volume * volumeScale, false);

@@ -1,6 +1,7 @@
 // Audio: sources play clips on mixer channels through a backend. Every clip started is recorded
 // (clip name and the source's object path) so tests and the state dump can tell what was heard.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -70,6 +71,8 @@ public:
     // Plays `clip` as the source's own sound (replacing what it played).
     void play(Object& owner, AudioSource& source, const std::string& clip, bool loop);
     // Plays `clip` once on top of whatever the source plays; returns its channel, -1 for none.
+    // The same clip asked for again in the same tick (a button whose own code clicks as well as
+    // the sound service) is heard, and recorded, once.
     int playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale = 1);
     void stop(AudioSource& source);
     bool isPlaying(const AudioSource& source) const;
@@ -97,6 +100,8 @@ private:
     AudioBackend* backend_ = nullptr;
     std::set<std::string> voiceClips_;
     std::vector<int> voices_;          // channels that started a voice line
+    uint64_t tick_ = 0;
+    std::set<std::string> startedThisTick_;  // one-shots, heard once a tick each
     std::map<int, float> loops_;       // looping channels and their sources' own volumes
     float duck_ = 1;
     const Assets* assets_ = nullptr;
