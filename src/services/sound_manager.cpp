@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "services/background_music.h"
 #include "services/sound.h"
 
 namespace td {
@@ -58,7 +59,10 @@ void clickOnPress(Object& o) {
 }  // namespace
 
 void SoundManager::start() {
-    if (Scene* s = scene()) clickOnPress(s->root());
+    Scene* s = scene();
+    if (!s) return;
+    clickOnPress(s->root());
+    BackgroundMusic::followScene(*s);
 }
 
 // In real time, so a pause (game speed 0) does not hold the music down.

@@ -14,7 +14,8 @@ public:
     TD_SCRIPT(SoundManager)
     void bind(Fields& f) override;
     void awake() override;
-    // Every button of the scene clicks when pressed: buttonClick joins its click actions.
+    // Every button of the scene clicks when pressed (buttonClick joins its click actions), and the
+    // kept music takes up the theme of the scene's part of the day.
     void start() override;
     void update() override;
 
