@@ -251,9 +251,9 @@ render_voice_table() {
             # Festival writes a header and no sound when the voice does not load.
             [ "$(soxi -s "$work/raw.wav" 2>/dev/null || echo 0)" -gt 0 ] ||
                 { cat "$work/festival.log" >&2; die "festival spoke nothing for line $n ($text)"; }
-            # The small room keeps the synthetic voice from sounding dry; the pad lets it ring
-            # out before trimming. The rumble below 70 Hz goes.
-            sox "$work/raw.wav" "$work/voiced.wav" highpass 70 pad 0 0.3 reverb 12 50 30 100 0 -8
+            # Only the rumble below 70 Hz goes: even a small room blurred the short words (a
+            # recogniser heard "eight" as "hey" and missed a tenth more of the numbers).
+            sox "$work/raw.wav" "$work/voiced.wav" highpass 70
             finish "$work/voiced.wav" "$dst/$clip" voice 1
         done < <(voice_jobs "$file" "$voice")
     done <"$table"

@@ -7,7 +7,8 @@ namespace td {
 
 const char* usageText() {
     return "usage: tinyday [--headless] [--scene NAME] [--script FILE] [--screenshot FILE]\n"
-           "               [--dump-state FILE] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n";
+           "               [--dump-state FILE] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
+           "               [--promo-list URL] [--frame-stats FILE]\n";
 }
 
 bool parseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
@@ -29,6 +30,8 @@ bool parseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
         else if (arg == "--dump-state") { if (!value(out.dumpState)) return false; }
         else if (arg == "--data-dir") { if (!value(out.dataDir)) return false; }
         else if (arg == "--assets") { if (!value(out.assets)) return false; }
+        else if (arg == "--promo-list") { if (!value(out.promoList)) return false; }
+        else if (arg == "--frame-stats") { if (!value(out.frameStats)) return false; }
         else if (arg == "--seed") {
             std::string v;
             if (!value(v)) return false;

@@ -1,9 +1,12 @@
 #include "app/register.h"
 
 #include "characters/register.h"
+#include "interaction/cooking/register.h"
 #include "interaction/register.h"
 #include "scenes/bus/register.h"
+#include "scenes/kitchen/register.h"
 #include "scenes/morning/register.h"
+#include "scenes/playground/register.h"
 #include "scenes/school/register.h"
 #include "scenes/shell/register.h"
 #include "services/register.h"
@@ -17,11 +20,14 @@ void registerGame() {
     done = true;
     registerServices();
     registerInteraction();
+    registerCooking();
     registerCharacters();
     registerShellScenes();
     registerMorning();
+    registerKitchen();
     registerSchool();
     registerBus();
+    registerPlayground();
 }
 
 }  // namespace td

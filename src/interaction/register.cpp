@@ -2,6 +2,8 @@
 
 #include "interaction/drag_drop_scene.h"
 #include "interaction/drag_practice.h"
+#include "interaction/minigame/number_label.h"
+#include "interaction/minigame/spoken.h"
 
 namespace td {
 
@@ -12,6 +14,9 @@ void registerInteraction() {
     registerScript<RubArea>();
     registerScript<TapTarget>();
     registerScript<DragPractice>();
+    registerScript<NumberLabel>();
+    registerScript<SpokenName>();
+    registerScript<NumberVoice>();
 }
 
 }  // namespace td

@@ -7,7 +7,6 @@
 
 namespace td {
 
-
 void BackgroundMusic::keepFrom(Scene& menu) {
     if (Object* old = BgMusic.get(); old && old->parent()) {
         if (old->audio) engine().audio.stop(*old->audio);
@@ -54,6 +53,11 @@ void BackgroundMusic::followScene(const Scene& scene) {
     if (!music || !music->audio || theme.empty() || music->audio->clip == theme) return;
     music->audio->clip = theme;
     engine().audio.play(*music, *music->audio, theme, true);
+}
+
+void BackgroundMusic::setVolume(float volume) {
+    Object* music = BgMusic.get();
+    if (music && music->audio) engine().audio.setVolume(*music->audio, volume);
 }
 
 void KeepBackgroundMusic::awake() {

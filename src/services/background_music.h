@@ -25,6 +25,11 @@ struct BackgroundMusic {
     // Puts the kept music on the theme of `scene` unless it plays it already. A scene with a
     // music object of its own (the menu) keeps that one instead, so it is left alone.
     static void followScene(const Scene& scene);
+    // Sets the kept music's volume; nothing happens without it (the menu was never shown).
+    static void setVolume(float volume);
+    // The level under the day's scenes, once the day has begun (chosen or resumed): one level,
+    // whichever way the day started. The menu starts its tune again at its own level.
+    static constexpr float kDayVolume = 0.25f;
 };
 
 // Put in a scene that plays the menu music without being the menu (stages, QA scenes): it keeps

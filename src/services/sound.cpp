@@ -1,7 +1,10 @@
 #include "services/sound.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/script.h"
 #include "services/sound_manager.h"
@@ -41,6 +44,23 @@ bool loopPlaying() {
 }
 
 void say(const AudioClip& clip) { effect(clip); }
+
+std::set<std::string> voiceLines(const Assets& assets) {
+    std::set<std::string> clips;
+    const std::string file = "audio/kinds.tsv";
+    std::ifstream in(assets.path(file));
+    if (!in) {
+        log::warn("no " + file + " among the assets: no clip is known as a voice line");
+        return clips;
+    }
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        std::string clip, kind;
+        if (std::getline(row, clip, '\t') && std::getline(row, kind) && kind == "voice") clips.insert("audio/" + clip);
+    }
+    return clips;
+}
 
 AudioClip spokenBy(const AudioClip& clip, int child) {
     if (clip.empty() || child < 0) return clip;

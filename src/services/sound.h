@@ -6,16 +6,18 @@
 //   sound::cheer(arrayOfCheerUps);     // one of a scene's own, drawn the same way
 //   sound::effect(flushSound);
 //   sound::loop(brushingSound); ... sound::stopLoop();
-//   sound::say(sound::spokenBy(yawnSound, child));          // in the chosen child's own voice
 //   auto line = sound::sayAfter(*this, 4.0f, hurryUpLine);   // a prompt, unless...
 //   line.cancel();                                           // ...the child was quicker
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/scene/fields.h"
 
 namespace td {
+class Assets;
 class Script;
 class SoundManager;
 
@@ -55,8 +57,12 @@ private:
 void say(const AudioClip& clip);  // a voice line now, on the effect channel
 PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip);
 
+// The voice lines among the game's clips, by asset path ("audio/morning/wakeup_line_1.ogg"): what
+// the audio renderer lists as voice in audio/kinds.tsv. Empty, with a log line, without the list.
+std::set<std::string> voiceLines(const Assets& assets);
+
 // A line a child says in its own voice: the copy made for child `child` ("childN/" beside the
-// clip) when the game has one, else the clip itself.
+// clip) when the game has one, else the clip itself. The sound service plays every line so.
 AudioClip spokenBy(const AudioClip& clip, int child);
 
 }  // namespace sound

@@ -1,39 +1,18 @@
 #include "services/sound_manager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <set>
-#include <sstream>
+#include <charconv>
 
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/statics.h"
 #include "services/background_music.h"
 #include "services/sound.h"
 
 namespace td {
 
-namespace {
-// The voice lines among the game's clips, from the kinds the audio renderer lists beside them.
-std::set<std::string> voiceClips() {
-    std::set<std::string> clips;
-    const std::string file = "audio/kinds.tsv";
-    std::ifstream in(engine().assets.path(file));
-    if (!in) {
-        log::warn("SoundManager: no " + file + ", so nothing ducks under the voice lines");
-        return clips;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream row(line);
-        std::string clip, kind;
-        if (std::getline(row, clip, '\t') && std::getline(row, kind) && kind == "voice") clips.insert("audio/" + clip);
-    }
-    return clips;
-}
-}  // namespace
 
 void SoundManager::bind(Fields& f) {
     f.field("effectSource", effectSource)
@@ -47,7 +26,7 @@ void SoundManager::bind(Fields& f) {
 
 void SoundManager::awake() {
     engine().services.provide(*this);
-    if (!engine().audio.knowsVoiceClips()) engine().audio.setVoiceClips(voiceClips());
+    if (!engine().audio.knowsVoiceClips()) engine().audio.setVoiceClips(sound::voiceLines(engine().assets));
 }
 
 namespace {
@@ -89,10 +68,22 @@ AudioSource* sourceOf(const ObjRef& ref, const char* field) {
 }
 }  // namespace
 
+namespace {
+// The chosen child, read by name: the sound service sits below the characters and their choice.
+int chosenChild() {
+    std::string text;
+    int n = -1;
+    if (Statics::get("CharacterSelectionScene.selectedCharacterNumber", text))
+        std::from_chars(text.data(), text.data() + text.size(), n);
+    return n;
+}
+}  // namespace
+
 int SoundManager::PlayEffect(const AudioClip& clip) {
     if (clip.empty()) return -1;
     AudioSource* s = sourceOf(effectSource, "effectSource");
-    return s ? engine().audio.playOneShot(*effectSource.get(), *s, clip.path) : -1;
+    // A line the children say comes in the chosen child's own voice, from whichever scene.
+    return s ? engine().audio.playOneShot(*effectSource.get(), *s, sound::spokenBy(clip, chosenChild()).path) : -1;
 }
 
 void SoundManager::PlayLoop(const AudioClip& clip) {

@@ -22,7 +22,8 @@ public:
     // The last sound service to start, or null when the running scene has none.
     static SoundManager* instance();
 
-    // Returns the channel the clip plays on (-1 for none), for a line that may be cut short.
+    // Returns the channel the clip plays on (-1 for none), for a line that may be cut short. A
+    // line made in every child's voice plays in the chosen child's (see sound::spokenBy).
     int PlayEffect(const AudioClip& clip);
     void PlayLoop(const AudioClip& clip);
     void StopLoop();

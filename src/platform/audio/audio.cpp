@@ -47,22 +47,22 @@ std::string Audio::clipName(const std::string& path) {
 
 std::string Audio::resolve(const std::string& clip) const { return assets_ ? assets_->path(clip) : clip; }
 
-void Audio::started(int channel, const std::string& clip, float volume, bool loop) {
+void Audio::started(int channel, const std::string& clip) {
     if (channel < 0) return;
     // A channel number may come back for a new sound once its last one ended.
     std::erase(voices_, channel);
-    loops_.erase(channel);
     if (voiceClips_.count(clip)) voices_.push_back(channel);
-    if (loop) loops_[channel] = volume;
 }
 
 void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bool loop) {
     stop(source);
     if (clip.empty()) return;
-    played_.push_back({clipName(clip), owner.path(), loop, clip});
+    const Playing playing{clip, source.volume, loop};
+    played_.push_back({clipName(clip), owner.path(), loop, source.volume * gainOf(clip), clip});
     if (!backend_) return;
-    source.channel = backend_->play(resolve(clip), source.volume * (loop ? duck_ : 1.0f), loop);
-    started(source.channel, clip, source.volume, loop);
+    source.channel = backend_->play(resolve(clip), heard(playing), loop);
+    if (source.channel >= 0) channels_[source.channel] = playing;
+    started(source.channel, clip);
 }
 
 int Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
@@ -74,17 +74,31 @@ int Audio::playOneShot(Object& owner, AudioSource& source, const std::string& cl
         }
         if (!startedThisTick_.insert(clip).second) return -1;
     }
-    played_.push_back({clipName(clip), owner.path(), false, clip});
+    const float volume = source.volume * volumeScale * gainOf(clip);
+    played_.push_back({clipName(clip), owner.path(), false, volume, clip});
     if (!backend_) return -1;
-    const int channel = backend_->play(resolve(clip), source.volume * volumeScale, false);
-    started(channel, clip, 0, false);
+    const int channel = backend_->play(resolve(clip), volume, false);
+    channels_.erase(channel);  // a one-shot: not a source's own clip
+    started(channel, clip);
     return channel;
 }
 
 void Audio::stop(AudioSource& source) {
     if (backend_ && source.channel >= 0) backend_->stop(source.channel);
-    loops_.erase(source.channel);
+    channels_.erase(source.channel);
     source.channel = -1;
+}
+
+void Audio::refreshVolumes() {
+    if (!backend_) return;
+    for (auto it = channels_.begin(); it != channels_.end();) {
+        if (!backend_->isPlaying(it->first)) {
+            it = channels_.erase(it);
+            continue;
+        }
+        backend_->setVolume(it->first, heard(it->second));
+        ++it;
+    }
 }
 
 bool Audio::isPlaying(const AudioSource& source) const {
@@ -94,15 +108,19 @@ bool Audio::isPlaying(const AudioSource& source) const {
 void Audio::setVolume(AudioSource& source, float volume) {
     source.volume = volume;
     if (!backend_ || source.channel < 0) return;
-    auto loop = loops_.find(source.channel);
-    if (loop != loops_.end()) loop->second = volume;
-    backend_->setVolume(source.channel, volume * (loop != loops_.end() ? duck_ : 1.0f));
+    auto it = channels_.find(source.channel);
+    if (it == channels_.end()) {
+        backend_->setVolume(source.channel, volume);
+        return;
+    }
+    it->second.volume = volume;
+    backend_->setVolume(source.channel, heard(it->second));
 }
 
 void Audio::stopAll() {
     if (backend_) backend_->stopAll();
+    channels_.clear();
     voices_.clear();
-    loops_.clear();
 }
 
 bool Audio::voicePlaying() {
@@ -121,15 +139,7 @@ void Audio::stopVoice(int channel) {
 
 void Audio::setDuck(float factor) {
     duck_ = factor;
-    if (!backend_) return;
-    for (auto it = loops_.begin(); it != loops_.end();) {
-        if (!backend_->isPlaying(it->first)) {
-            it = loops_.erase(it);
-            continue;
-        }
-        backend_->setVolume(it->first, it->second * duck_);
-        ++it;
-    }
+    refreshVolumes();
 }
 
 }  // namespace td

@@ -2,6 +2,7 @@
 // (clip name and the source's object path) so tests and the state dump can tell what was heard.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -55,6 +56,7 @@ struct PlayedClip {
     std::string clip;     // the clip's name (file stem: "buttonClick")
     std::string channel;  // path of the source object that played it
     bool loop = false;
+    float volume = 1;     // what it was started at, the player's switches included
     std::string file;     // its asset path ("audio/shared/buttonClick.ogg")
 };
 
@@ -62,8 +64,8 @@ class Audio {
 public:
     void setBackend(AudioBackend* backend) {
         backend_ = backend;
+        channels_.clear();
         voices_.clear();
-        loops_.clear();
     }
     AudioBackend* backend() const { return backend_; }
     void setAssets(const Assets* assets) { assets_ = assets; }
@@ -78,6 +80,12 @@ public:
     bool isPlaying(const AudioSource& source) const;
     void setVolume(AudioSource& source, float volume);
     void stopAll();
+
+    // The player's switches (voice, effects, music): a factor for each clip by its asset path,
+    // applied to everything that plays. None plays everything as set.
+    std::function<float(const std::string& clip)> gain;
+    // Applies a changed gain at once to the sources' own clips still playing (the music).
+    void refreshVolumes();
 
     // Ducking. Looping sources (music, loops) play at duck() times their own volume, which the
     // sound service lowers while a voice line plays, so a line is never drowned by the music.
@@ -96,13 +104,21 @@ public:
 
 private:
     std::string resolve(const std::string& clip) const;
-    void started(int channel, const std::string& clip, float volume, bool loop);
+    float gainOf(const std::string& clip) const { return gain ? gain(clip) : 1.0f; }
+    void started(int channel, const std::string& clip);
+    struct Playing {
+        std::string clip;
+        float volume = 1;
+        bool loop = false;
+    };
+    // What a source's own channel plays at: its volume, the switches and, for a loop, the duck.
+    float heard(const Playing& p) const { return p.volume * gainOf(p.clip) * (p.loop ? duck_ : 1.0f); }
+    std::map<int, Playing> channels_;  // a source's own channel: what plays there and its volume
     AudioBackend* backend_ = nullptr;
     std::set<std::string> voiceClips_;
     std::vector<int> voices_;          // channels that started a voice line
     uint64_t tick_ = 0;
     std::set<std::string> startedThisTick_;  // one-shots, heard once a tick each
-    std::map<int, float> loops_;       // looping channels and their sources' own volumes
     float duck_ = 1;
     const Assets* assets_ = nullptr;
     std::vector<PlayedClip> played_;

@@ -11,6 +11,8 @@ void Assets::addFallback(std::string folder) {
 }
 
 std::string Assets::path(const std::string& relative) const {
+    // A file outside the assets (a picture saved in the data folder) is named by its full path.
+    if (!relative.empty() && relative.front() == '/') return relative;
     std::string own = root_ + "/" + relative;
     if (fallbacks_.empty()) return own;
     if (auto it = found_.find(relative); it != found_.end()) return it->second;

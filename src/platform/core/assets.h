@@ -17,7 +17,7 @@ public:
     void addFallback(std::string folder);
     const std::string& root() const { return root_; }
     // The full path of a file: under the root, else under the first fallback that has it, else
-    // (for messages) where the root would hold it.
+    // (for messages) where the root would hold it. A path that is already absolute is kept.
     std::string path(const std::string& relative) const;
     bool exists(const std::string& relative) const;
     // The assets folder beside the running binary, or "" when none is found.

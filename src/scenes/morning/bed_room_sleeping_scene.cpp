@@ -118,7 +118,7 @@ void BedRoomSleepingScene::PullSheet() {
 
 void BedRoomSleepingScene::wakeUp() {
     if (Object* c = currentCharacter.get(); c && c->animator) c->animator->play("Character_WakingUpAnimation");
-    sound::say(sound::spokenBy(yawnSound, static_cast<int>(chosenIndex(arrayOfCharacters.size()))));
+    sound::say(yawnSound);
     isSleepingScenePlayed = true;
     revealNextButton();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/chosen.h"
 #include "scenes/morning/bed_room_sleeping_scene.h"
 #include "scenes/morning/bedroom_scene.h"
 #include "scenes/morning/washroom_scene.h"
@@ -34,10 +33,7 @@ void DressUp::start() {
 
 void DressUp::openCabinDoor() {
     sound::say(sounds_line[1]);
-    // "Drag the clothes onto me!": the child says it.
-    slideDoorOpen(3.0f, [this] {
-        sound::say(sound::spokenBy(sounds_line[2], static_cast<int>(chosenIndex(arrayOfCharacterFront.size()))));
-    });
+    slideDoorOpen(3.0f, [this] { sound::say(sounds_line[2]); });
 }
 
 void DressUp::cheerUp() { sound::cheer(arrayOfCheerUps); }

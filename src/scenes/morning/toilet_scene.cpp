@@ -69,7 +69,7 @@ void ToiletScene::onTapped(Object& target) {
 void ToiletScene::pressTummy() {
     ++tummyTouchCount;
     hideHint();
-    sound::say(sound::spokenBy(OooHSound, static_cast<int>(chosenIndex(arrayOfCurrentCharacter.size()))));
+    sound::effect(OooHSound);
     if (Object* c = currentCharacter.get(); c && c->animator) c->animator->play("CharacterInToilet_inAction");
     lockDuring(sequence().wait(kTummyLockSeconds).call([this] {
         if (tummyTouchCount < kPresses) {
