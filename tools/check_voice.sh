@@ -102,7 +102,9 @@ hear_untreated() {
 export -f key hear hear_clip hear_untreated
 export work audio MODEL
 
+# shellcheck disable=SC2016  # $1 is the argument of the little script xargs runs
 cut -f1 "$work/jobs" | tr '\n' '\0' | xargs -0 -P "$(nproc)" -I{} bash -c 'hear_clip "$1"' _ {}
+# shellcheck disable=SC2016
 cut -f2 "$work/jobs" | sort -u | tr '\n' '\0' | xargs -0 -P "$(nproc)" -I{} bash -c 'hear_untreated "$1"' _ {}
 
 # Word errors of each clip and of its text said untreated: the edit distance between the words

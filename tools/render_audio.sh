@@ -105,11 +105,11 @@ target() {
 # pass the ceiling on the way goes through the meter's look-ahead limiter instead of a plain gain,
 # and the gain is found again over the limited sound until the loudness is within 0.1 LU.
 level() {
-    local in=$1 out=$2 channels=$4 want lufs peak source_peak gain limited=0 try
+    local in=$1 out=$2 channels=$4 want lufs source_peak gain limited=0 _
     want=$(target "$3")
     read -r lufs source_peak < <(levels "$in" "$channels")
     gain=$(awk -v w="$want" -v l="$lufs" 'BEGIN { printf "%.3f", w - l }')
-    for try in 1 2 3 4 5 6; do
+    for _ in 1 2 3 4 5 6; do
         awk -v p="$source_peak" -v g="$gain" -v c="$CEILING" 'BEGIN { exit !(p + g > c - 0.3) }' && limited=1
         if [ "$limited" = 1 ]; then
             sox "$in" -t f32 - | "$meter" --limit "$RATE" "$channels" "$gain" "$LIMIT" |
@@ -117,7 +117,7 @@ level() {
         else
             sox "$in" -e floating-point -b 32 "$out" gain "$gain"
         fi
-        read -r lufs peak < <(levels "$out" "$channels")
+        read -r lufs _ < <(levels "$out" "$channels")
         awk -v w="$want" -v l="$lufs" 'BEGIN { exit !(w - l < 0.1 && l - w < 0.1) }' && return
         gain=$(awk -v g="$gain" -v w="$want" -v l="$lufs" 'BEGIN { printf "%.3f", g + w - l }')
     done
