@@ -7,9 +7,8 @@ set(TD_INSTALL_ASSETS ${CMAKE_INSTALL_DATADIR}/tinyday/assets)
 # The recipes the sounds are made from and the art notes stay in the checkout.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${TD_INSTALL_ASSETS}
         PATTERN audio-src EXCLUDE PATTERN "*.md" EXCLUDE)
-# What the build makes into its assets: the twemoji objects and the list of voiced clips.
+# What the build makes into its assets: the twemoji objects.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/emoji/ DESTINATION ${TD_INSTALL_ASSETS}/emoji)
-install(FILES ${CMAKE_BINARY_DIR}/assets/voice_lines.txt DESTINATION ${TD_INSTALL_ASSETS})
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/install/tinyday.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/web/icons/tinyday.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/web/icons/tinyday-256.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps

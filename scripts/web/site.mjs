@@ -97,7 +97,7 @@ const index = readJson("scenes/index.json");
 const fonts = fs.readdirSync(path.join(assets, "fonts")).filter((f) => f.endsWith(".ttf")).map((f) => `fonts/${f}`);
 // Wanted before any scene: the index and the list of voiced clips the game reads at start, and
 // the fonts any label may use.
-const shared = ["scenes/index.json", ...["voice_lines.txt"].filter(isFile), ...fonts];
+const shared = ["scenes/index.json", ...["audio/kinds.tsv"].filter(isFile), ...fonts];
 for (const f of new Set(namedInSources(args.sources, [])))
   for (const g of reach(f, new Set())) if (!shared.includes(g)) shared.push(g);
 const scenes = {};

@@ -1,5 +1,7 @@
 #include "services/background_music.h"
 
+#include <cctype>
+
 #include "platform/core/log.h"
 #include "platform/engine.h"
 
@@ -18,6 +20,39 @@ void BackgroundMusic::keepFrom(Scene& menu) {
     }
     BgMusic = music->ref();
     engine().scenes.keep(music);
+}
+
+namespace {
+constexpr const char* kMenuTheme = "audio/music/BgMusic.ogg";
+constexpr const char* kHomeTheme = "audio/music/theme_home.ogg";
+constexpr const char* kSchoolTheme = "audio/music/theme_school.ogg";
+constexpr const char* kPlaygroundTheme = "audio/music/theme_playground.ogg";
+}  // namespace
+
+// By the first number of the scene's name, which is the part of the day in the scene table:
+// 1 and 2 the shell, 3 and 4 the morning and breakfast at home, 6 to 8 the school, 9 the
+// playground, 10 the way home and the end. The bus (5) keeps what played before it.
+std::string BackgroundMusic::themeFor(const std::string& sceneName) {
+    if (sceneName == "DressUp" || sceneName == "school_bag mini game") return kHomeTheme;
+    size_t digits = 0;
+    while (digits < sceneName.size() && std::isdigit(static_cast<unsigned char>(sceneName[digits]))) ++digits;
+    if (digits == 0 || digits >= sceneName.size() || sceneName[digits] != '.') return "";
+    switch (std::stoi(sceneName.substr(0, digits))) {
+        case 1: case 2: return kMenuTheme;
+        case 3: case 4: case 10: return kHomeTheme;
+        case 6: case 7: case 8: return kSchoolTheme;
+        case 9: return kPlaygroundTheme;
+        default: return "";
+    }
+}
+
+void BackgroundMusic::followScene(const Scene& scene) {
+    if (scene.find("BgMusic")) return;
+    Object* music = BgMusic.get();
+    const std::string theme = themeFor(scene.name);
+    if (!music || !music->audio || theme.empty() || music->audio->clip == theme) return;
+    music->audio->clip = theme;
+    engine().audio.play(*music, *music->audio, theme, true);
 }
 
 void BackgroundMusic::setVolume(float volume) {

@@ -1,5 +1,7 @@
 // The two next-button components: each registers GoToNextScene as its button's click action.
-// A change plays the burst, covers the screen, waits the fade time in real time, then loads.
+// A change clicks, plays the burst on the button, covers the screen, waits the fade time in real
+// time, then loads. The burst is the component's `hit`, else the scene's "hitPS" (every gameplay
+// scene has one from its base).
 #pragma once
 #include <string>
 

@@ -1,5 +1,10 @@
 #include "services/sound.h"
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/script.h"
 #include "services/sound_manager.h"
@@ -40,23 +45,52 @@ bool loopPlaying() {
 
 void say(const AudioClip& clip) { effect(clip); }
 
-void PendingLine::cancel() {
-    if (waiting_) *waiting_ = false;
+std::set<std::string> voiceLines(const Assets& assets) {
+    std::set<std::string> clips;
+    const std::string file = "audio/kinds.tsv";
+    std::ifstream in(assets.path(file));
+    if (!in) {
+        log::warn("no " + file + " among the assets: no clip is known as a voice line");
+        return clips;
+    }
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        std::string clip, kind;
+        if (std::getline(row, clip, '\t') && std::getline(row, kind) && kind == "voice") clips.insert("audio/" + clip);
+    }
+    return clips;
 }
-bool PendingLine::pending() const { return waiting_ && *waiting_; }
+
+AudioClip spokenBy(const AudioClip& clip, int child) {
+    if (clip.empty() || child < 0) return clip;
+    const size_t slash = clip.path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : clip.path.substr(0, slash + 1);
+    AudioClip own{folder + "child" + std::to_string(child) + "/" + clip.path.substr(folder.size())};
+    return engine().assets.exists(own.path) ? own : clip;
+}
+
+void PendingLine::cancel() {
+    if (!state_) return;
+    state_->waiting = false;
+    if (state_->channel >= 0 && hasEngine()) engine().audio.stopVoice(state_->channel);
+    state_->channel = -1;
+}
+bool PendingLine::pending() const { return state_ && state_->waiting; }
 
 namespace {
-Routine playLater(std::shared_ptr<bool> waiting, float delay, AudioClip clip) {
+Routine playLater(std::shared_ptr<PendingLine::State> state, float delay, AudioClip clip) {
     co_await wait(delay);
-    if (*waiting) say(clip);
-    *waiting = false;
+    if (!state->waiting) co_return;
+    state->waiting = false;
+    if (SoundManager* sm = service()) state->channel = sm->PlayEffect(clip);
 }
 }  // namespace
 
 PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip) {
-    auto waiting = std::make_shared<bool>(true);
-    owner.startRoutine(playLater(waiting, delay, clip));
-    return PendingLine(waiting);
+    auto state = std::make_shared<PendingLine::State>();
+    owner.startRoutine(playLater(state, delay, clip));
+    return PendingLine(state);
 }
 
 }  // namespace td::sound

@@ -10,11 +10,14 @@
 //   line.cancel();                                           // ...the child was quicker
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/scene/fields.h"
 
 namespace td {
+class Assets;
 class Script;
 class SoundManager;
 
@@ -32,22 +35,35 @@ void loop(const AudioClip& clip);
 void stopLoop();
 bool loopPlaying();
 
-// A voice line that waits its turn. Cancelling it before it plays keeps it quiet; it also stays
-// quiet when its owner's object is gone by then.
+// A voice line that waits its turn, usually an instruction. Cancel it when its task is done:
+// before it plays it stays quiet, while it plays it is cut short (so the next line does not talk
+// over it). It also stays quiet when its owner's object is gone by then.
 class PendingLine {
 public:
+    struct State {
+        bool waiting = true;
+        int channel = -1;  // where it plays once started
+    };
     PendingLine() = default;
     void cancel();
     bool pending() const;
 
 private:
-    explicit PendingLine(std::shared_ptr<bool> waiting) : waiting_(std::move(waiting)) {}
-    std::shared_ptr<bool> waiting_;
+    explicit PendingLine(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    std::shared_ptr<State> state_;
     friend PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip);
 };
 
 void say(const AudioClip& clip);  // a voice line now, on the effect channel
 PendingLine sayAfter(Script& owner, float delay, const AudioClip& clip);
+
+// The voice lines among the game's clips, by asset path ("audio/morning/wakeup_line_1.ogg"): what
+// the audio renderer lists as voice in audio/kinds.tsv. Empty, with a log line, without the list.
+std::set<std::string> voiceLines(const Assets& assets);
+
+// A line a child says in its own voice: the copy made for child `child` ("childN/" beside the
+// clip) when the game has one, else the clip itself. The sound service plays every line so.
+AudioClip spokenBy(const AudioClip& clip, int child);
 
 }  // namespace sound
 }  // namespace td

@@ -1,8 +1,15 @@
 #include "services/sound_manager.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/statics.h"
+#include "services/background_music.h"
+#include "services/sound.h"
 
 namespace td {
 
@@ -17,7 +24,36 @@ void SoundManager::bind(Fields& f) {
         .field("LetsGetCreative", LetsGetCreative);
 }
 
-void SoundManager::awake() { engine().services.provide(*this); }
+void SoundManager::awake() {
+    engine().services.provide(*this);
+    if (!engine().audio.knowsVoiceClips()) engine().audio.setVoiceClips(sound::voiceLines(engine().assets));
+}
+
+namespace {
+void clickOnPress(Object& o) {
+    // A button whose own action clicks too is heard once: the same clip twice in a tick plays once.
+    if (o.button) o.button->addListener("SoundManager", "buttonClick", [] { sound::click(); });
+    for (auto& c : o.children()) clickOnPress(*c);
+}
+}  // namespace
+
+void SoundManager::start() {
+    Scene* s = scene();
+    if (!s) return;
+    clickOnPress(s->root());
+    BackgroundMusic::followScene(*s);
+}
+
+// In real time, so a pause (game speed 0) does not hold the music down.
+void SoundManager::update() {
+    if (instance() != this) return;
+    Audio& audio = engine().audio;
+    const float want = audio.voicePlaying() ? kDuck : 1.0f;
+    const float now = audio.duck();
+    if (now == want) return;
+    const float step = (1.0f - kDuck) * engine().time.unscaledDeltaTime / (want < now ? kDuckSeconds : kRecoverSeconds);
+    audio.setDuck(want < now ? std::max(want, now - step) : std::min(want, now + step));
+}
 
 SoundManager* SoundManager::instance() { return engine().services.find<SoundManager>(); }
 
@@ -32,9 +68,22 @@ AudioSource* sourceOf(const ObjRef& ref, const char* field) {
 }
 }  // namespace
 
-void SoundManager::PlayEffect(const AudioClip& clip) {
-    if (clip.empty()) return;
-    if (AudioSource* s = sourceOf(effectSource, "effectSource")) engine().audio.playOneShot(*effectSource.get(), *s, clip.path);
+namespace {
+// The chosen child, read by name: the sound service sits below the characters and their choice.
+int chosenChild() {
+    std::string text;
+    int n = -1;
+    if (Statics::get("CharacterSelectionScene.selectedCharacterNumber", text))
+        std::from_chars(text.data(), text.data() + text.size(), n);
+    return n;
+}
+}  // namespace
+
+int SoundManager::PlayEffect(const AudioClip& clip) {
+    if (clip.empty()) return -1;
+    AudioSource* s = sourceOf(effectSource, "effectSource");
+    // A line the children say comes in the chosen child's own voice, from whichever scene.
+    return s ? engine().audio.playOneShot(*effectSource.get(), *s, sound::spokenBy(clip, chosenChild()).path) : -1;
 }
 
 void SoundManager::PlayLoop(const AudioClip& clip) {

@@ -1,16 +1,14 @@
 #include "services/sound_switches.h"
 
-#include <fstream>
 #include <memory>
 #include <set>
 
-#include "platform/core/log.h"
 #include "platform/engine.h"
+#include "services/sound.h"
 
 namespace td::sound_switches {
 
 namespace {
-constexpr const char* kVoiceList = "voice_lines.txt";
 // The voiced clips of the running engine's assets, read once at install.
 std::shared_ptr<const std::set<std::string>> gVoice;
 }  // namespace
@@ -38,12 +36,7 @@ Kind kindOf(const std::string& clip) {
 }
 
 void install(Engine& e) {
-    auto voice = std::make_shared<std::set<std::string>>();
-    std::ifstream in(e.assets.path(kVoiceList));
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) voice->insert(line);
-    if (voice->empty()) log::warn(std::string("no ") + kVoiceList + " among the assets: the voice switch treats every line as an effect");
-    gVoice = voice;
+    gVoice = std::make_shared<const std::set<std::string>>(sound::voiceLines(e.assets));
     e.audio.gain = [](const std::string& clip) { return on(kindOf(clip)) ? 1.0f : 0.0f; };
 }
 

@@ -1,7 +1,7 @@
 // The grown-ups' sound switches: voice, sound effects and music, each kept in the settings store
 // ("voiceOn", "effectsOn", "musicOn"; on unless set to 0) and applied to every clip that plays, at
 // once and on every start. Music is what lies under audio/music/; voice is every clip the voice
-// recipes make (the build lists them in voice_lines.txt); everything else is an effect.
+// recipes make (the audio renderer lists them in audio/kinds.tsv); everything else is an effect.
 #pragma once
 #include <string>
 

@@ -122,6 +122,18 @@ TEST_F(WakeUp, TheClockThenTheSheetWakeTheChildAndLeadToTheBedroom) {
     EXPECT_EQ(LoadingScene::SceneNumber, 2);
 }
 
+// A child who taps the ringing clock before "tap the clock to stop it" is said hears the next
+// line and never that one.
+TEST_F(WakeUp, TheClockTappedBeforeItsLineLeavesTheLineUnsaid) {
+    drive.wait(BedRoomSleepingScene::kAlarmDelay + 0.2f);
+    drive.forgetPlayed();
+    drive.tap(kClock);
+    ASSERT_TRUE(script().isAlarmDone);
+    drive.wait(BedRoomSleepingScene::kRingLineDelay + 1);
+    EXPECT_EQ(played("wakeup_line_3"), 1);
+    EXPECT_EQ(played("wakeup_line_2"), 0);
+}
+
 class WakeUpChild : public WakeUp, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WakeUpChild, OnlyTheChosenChildSleepsInTheBed) {
@@ -134,6 +146,20 @@ TEST_P(WakeUpChild, OnlyTheChosenChildSleepsInTheBed) {
     EXPECT_EQ(s.currentCharacter.get(), s.arrayOfCharacters[static_cast<size_t>(GetParam())].get());
     ASSERT_TRUE(s.currentCharacterBlinkingEye);
     EXPECT_FALSE(s.currentCharacterBlinkingEye->animator->enabled);
+}
+
+TEST_P(WakeUpChild, TheChildYawnsInItsOwnVoice) {
+    CharacterSelectionScene::selectedCharacterNumber = GetParam();
+    drive.load(kScene);
+    drive.wait(4.2f);
+    drive.tap(kClock);
+    drive.tap(kOnSheet);
+    drive.forgetPlayed();
+    drive.wait(2.1f);
+    std::string yawn;
+    for (const PlayedClip& p : engine().audio.played())
+        if (p.clip == "yawn_good_morning") yawn = p.file;
+    EXPECT_EQ(yawn, "audio/morning/child" + std::to_string(GetParam()) + "/yawn_good_morning.ogg");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachChild, WakeUpChild, ::testing::Values(0, 1, 2, 3));

@@ -18,7 +18,7 @@ endif()
 foreach(f bin/tinyday share/applications/tinyday.desktop share/icons/hicolor/scalable/apps/tinyday.svg
           share/icons/hicolor/256x256/apps/tinyday.png share/tinyday/assets/scenes/index.json
           share/tinyday/assets/fonts/Andika-Regular.ttf share/tinyday/assets/emoji
-          share/tinyday/assets/voice_lines.txt)
+          share/tinyday/assets/audio/kinds.tsv)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "the install has no ${f}")
   endif()

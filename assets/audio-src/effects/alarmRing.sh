@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Alarm clock bell for the wake-up: a hammer beating fast on two little bells, one second that
 # loops (the loop point falls on a beat, so it rings on without a seam).
 

@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Soft slipper steps on a bedroom floor, two a loop, 0.8 s: plays on the loop channel while the
 # child walks. A faint room tone under the steps keeps the renderer's silence trim from cutting
 # the gap after the second step, so the loop keeps an even left-right rhythm.

@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Brushing teeth: quick scrubby strokes back and forth, about five a second, 1.6 s, loopable.
 sox -n -r 44100 -c 1 "$work/scrub.wav" synth 1.8 whitenoise band 3200 1800 tremolo 5 95 vol 0.55
 sox -n -r 44100 -c 1 "$work/body.wav" synth 1.8 pinknoise band 900 500 tremolo 5 80 vol 0.3

@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # A friendly bus engine for driving in and away: a low chugging hum with a soft putter, 1.2 s
 # made to loop (the chug's rhythm divides the length, so it comes round without a bump).
 sox -n -r 44100 -c 1 "$work/hum.wav" synth 1.2 sawtooth 55 sawtooth 82.5 remix 1,2 lowpass 500 vol 0.5

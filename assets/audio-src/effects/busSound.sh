@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # The school bus rolling in to its stop: a friendly engine hum that winds down as it slows, about
 # 2.2 s (the menu stops it when the bus arrives after 2 s).
 # A sawtooth gliding down from 95 to 55 Hz with a quick flutter is the motor; brown noise under it

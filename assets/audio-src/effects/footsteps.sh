@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Little footsteps on the pavement: soft taps, two steps a beat as the walk cycle takes them,
 # 0.8 s (one walk cycle of two steps) made to loop.
 sox -n -r 44100 -c 1 "$work/step.wav" synth 0.09 brownnoise lowpass 900 fade q 0.003 0.09 0.08 vol 0.9

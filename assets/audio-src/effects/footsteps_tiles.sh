@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Little bare-foot steps on bathroom tiles, looped while a child walks: four soft pats in 1.6 s,
 # two steps of the walk cycle each. Each pat is a burst of pink noise through a low band with a
 # quick decay; left and right differ a little in pitch so the loop does not sound mechanical.

@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # A small child's snore, soft enough to be funny and not scary: a low rumbling breath in, a
 # quiet whistling breath out, then a pause; 2.4 s, made to loop with the sleeping animation.
 

@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Soft soapy lather: a squishy, bubbly rub with little pops of foam, 1.6 s, loopable. Played
 # while the soap goes round the face or the feet.
 sox -n -r 44100 -c 1 "$work/squish.wav" synth 1.8 pinknoise band 1100 700 tremolo 7 85 vol 0.5

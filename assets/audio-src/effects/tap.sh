@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Water running from the basin tap into the bowl: a soft, steady rush with a gentle wobble, about
 # 2 s, even from end to end so it loops without a seam.
 sox -n -r 44100 -c 1 "$work/rush.wav" synth 2.2 pinknoise band 1400 1200 tremolo 6 18 vol 0.5

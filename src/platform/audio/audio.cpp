@@ -1,6 +1,9 @@
 #include "platform/audio/audio.h"
 
+#include <algorithm>
+
 #include "platform/core/assets.h"
+#include "platform/engine.h"
 
 #include "platform/scene/components.h"
 #include "platform/scene/object.h"
@@ -44,24 +47,40 @@ std::string Audio::clipName(const std::string& path) {
 
 std::string Audio::resolve(const std::string& clip) const { return assets_ ? assets_->path(clip) : clip; }
 
+void Audio::started(int channel, const std::string& clip) {
+    if (channel < 0) return;
+    // A channel number may come back for a new sound once its last one ended.
+    std::erase(voices_, channel);
+    if (voiceClips_.count(clip)) voices_.push_back(channel);
+}
+
 void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bool loop) {
     stop(source);
     if (clip.empty()) return;
-    float volume = source.volume * gainOf(clip);
-    played_.push_back({clipName(clip), owner.path(), loop, volume});
+    const Playing playing{clip, source.volume, loop};
+    played_.push_back({clipName(clip), owner.path(), loop, source.volume * gainOf(clip), clip});
     if (!backend_) return;
-    source.channel = backend_->play(resolve(clip), volume, loop);
-    if (source.channel >= 0) channels_[source.channel] = {clip, source.volume};
+    source.channel = backend_->play(resolve(clip), heard(playing), loop);
+    if (source.channel >= 0) channels_[source.channel] = playing;
+    started(source.channel, clip);
 }
 
-void Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
-    if (clip.empty()) return;
-    float volume = source.volume * volumeScale * gainOf(clip);
-    played_.push_back({clipName(clip), owner.path(), false, volume});
-    if (backend_) {
-        int ch = backend_->play(resolve(clip), volume, false);
-        channels_.erase(ch);  // a one-shot: not a source's own clip
+int Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
+    if (clip.empty()) return -1;
+    if (hasEngine()) {
+        if (engine().time.frameCount != tick_) {
+            tick_ = engine().time.frameCount;
+            startedThisTick_.clear();
+        }
+        if (!startedThisTick_.insert(clip).second) return -1;
     }
+    const float volume = source.volume * volumeScale * gainOf(clip);
+    played_.push_back({clipName(clip), owner.path(), false, volume, clip});
+    if (!backend_) return -1;
+    const int channel = backend_->play(resolve(clip), volume, false);
+    channels_.erase(channel);  // a one-shot: not a source's own clip
+    started(channel, clip);
+    return channel;
 }
 
 void Audio::stop(AudioSource& source) {
@@ -77,7 +96,7 @@ void Audio::refreshVolumes() {
             it = channels_.erase(it);
             continue;
         }
-        backend_->setVolume(it->first, it->second.volume * gainOf(it->second.clip));
+        backend_->setVolume(it->first, heard(it->second));
         ++it;
     }
 }
@@ -90,13 +109,37 @@ void Audio::setVolume(AudioSource& source, float volume) {
     source.volume = volume;
     if (!backend_ || source.channel < 0) return;
     auto it = channels_.find(source.channel);
-    if (it != channels_.end()) it->second.volume = volume;
-    backend_->setVolume(source.channel, volume * (it != channels_.end() ? gainOf(it->second.clip) : 1.0f));
+    if (it == channels_.end()) {
+        backend_->setVolume(source.channel, volume);
+        return;
+    }
+    it->second.volume = volume;
+    backend_->setVolume(source.channel, heard(it->second));
 }
 
 void Audio::stopAll() {
     if (backend_) backend_->stopAll();
     channels_.clear();
+    voices_.clear();
+}
+
+bool Audio::voicePlaying() {
+    if (!backend_) return false;
+    std::erase_if(voices_, [this](int ch) { return !backend_->isPlaying(ch); });
+    return !voices_.empty();
+}
+
+void Audio::stopVoice(int channel) {
+    auto it = std::find(voices_.begin(), voices_.end(), channel);
+    if (it == voices_.end()) return;
+    voices_.erase(it);
+    // Quick enough that the next line does not talk over it, slow enough not to click.
+    if (backend_) backend_->fadeOut(channel, 0.06f);
+}
+
+void Audio::setDuck(float factor) {
+    duck_ = factor;
+    refreshVolumes();
 }
 
 }  // namespace td

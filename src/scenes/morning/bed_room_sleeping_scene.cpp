@@ -64,8 +64,6 @@ void BedRoomSleepingScene::start() {
 Routine BedRoomSleepingScene::sleepThenRing() {
     co_await wait(kAlarmDelay);
     StartAlarm();
-    co_await wait(0.8f);
-    sound::say(line_2_sound);
 }
 
 // The clock answers while it rings, the sheet once the clock is quiet; nothing before the alarm.
@@ -90,11 +88,14 @@ void BedRoomSleepingScene::StartAlarm() {
     // The ringing goes with the shaking clock, not with the sleeping room before it.
     if (Object* s = AlarmSound.get(); s && s->audio) engine().audio.play(*s, *s->audio, s->audio->clip, s->audio->loop);
     if (Object* b = bird.get()) tween::scale(*b, 1.0f, 7.0f);
+    tapTheClock = sound::sayAfter(*this, kRingLineDelay, line_2_sound);
 }
 
 void BedRoomSleepingScene::StopAlarm() {
     if (Object* clock = alarmObject.get(); clock && clock->animator) clock->animator->play("AlarmClockAnimation_IDLE");
     if (Object* ps = SleepingPS.get()) particles::stop(*ps);
+    // "Tap the clock to stop it" is done with: not said after the next line, nor under it.
+    tapTheClock.cancel();
     sound::say(line_3_sound);
     if (Object* eyes = currentCharacterBlinkingEye.get(); eyes && eyes->animator) eyes->animator->enabled = true;
     hideHint();

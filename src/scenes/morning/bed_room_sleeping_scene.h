@@ -6,6 +6,7 @@
 
 #include "interaction/drag_drop_scene.h"
 #include "platform/scene/statics.h"
+#include "services/sound.h"
 
 namespace td {
 
@@ -38,6 +39,7 @@ public:
     bool isAlarmRinging = false;
 
     static constexpr float kAlarmDelay = 4.0f;
+    static constexpr float kRingLineDelay = 0.8f;  // from the first ring to "tap the clock"
     static constexpr float kSheetGoneX = -11.94f;
 
 protected:
@@ -45,6 +47,8 @@ protected:
     void onTapped(Object& target) override;
 
 private:
+    sound::PendingLine tapTheClock;  // line_2, until the clock is tapped
+
     Routine sleepThenRing();
     void StartAlarm();
     void StopAlarm();

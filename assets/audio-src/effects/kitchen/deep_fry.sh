@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Chips in hot oil: a busy bubbling with a hiss over it, 2 s, loopable.
 sox -n -r 44100 -c 1 "$work/bubbles.wav" synth 2.2 brownnoise band 900 700 tremolo 14 80 vol 0.8
 sox -n -r 44100 -c 1 "$work/hiss.wav" synth 2.2 whitenoise highpass 4200 tremolo 19 40 vol 0.3

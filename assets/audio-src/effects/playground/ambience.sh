@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # A sunny afternoon in the park: a light breeze, leaves, and birds chirping now and then, 8 s,
 # made to loop under every playground scene.
 sox -n -r 44100 -c 1 "$work/breeze.wav" synth 8 brownnoise lowpass 500 tremolo 0.25 40 vol 0.25

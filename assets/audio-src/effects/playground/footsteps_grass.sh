@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # Little footsteps on the lawn: soft swishy pats, two steps per 0.8 s walk cycle, made to loop.
 sox -n -r 44100 -c 1 "$work/step.wav" synth 0.12 pinknoise band 1400 1200 fade q 0.004 0.12 0.1 vol 0.8
 sox -n -r 44100 -c 1 "$work/pat.wav" synth 0.06 brownnoise lowpass 700 fade q 0.002 0.06 0.05 vol 0.6

@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # A busy, friendly lunch hall, for looping quietly: the murmur of voices and the clink of plates
 # and spoons here and there. 8 s.
 sox -n -r 44100 -c 1 "$work/murmur.wav" synth 8 pinknoise bandpass 450 300 tremolo 3.1 40 tremolo 1.7 30 vol 0.09

@@ -1,4 +1,5 @@
 # shellcheck shell=bash disable=SC2154  # $work and $out come from the renderer
+# kind: loop
 # A sunny classroom, for looping quietly under the scene: the hush of the room and birds outside
 # the window, a chirp now and then. 8 s.
 sox -n -r 44100 -c 1 "$work/room.wav" synth 8 brownnoise lowpass 500 vol 0.06

@@ -87,6 +87,10 @@ void MixerAudioBackend::setVolume(int id, float volume) {
     if (int ch = mixerChannel(id); ch >= 0) Mix_Volume(ch, mixVolume(volume));
 }
 
+void MixerAudioBackend::fadeOut(int id, float seconds) {
+    if (int ch = mixerChannel(id); ch >= 0) Mix_FadeOutChannel(ch, std::max(1, static_cast<int>(std::lround(seconds * 1000))));
+}
+
 void MixerAudioBackend::stopAll() { Mix_HaltChannel(-1); }
 
 }  // namespace td

@@ -23,6 +23,7 @@ public:
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
     void setVolume(int channel, float volume) override;
+    void fadeOut(int channel, float seconds) override;
     void stopAll() override;
 
 private:
