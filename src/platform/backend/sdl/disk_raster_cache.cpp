@@ -55,7 +55,8 @@ std::string DiskRasterCache::entryPath(const std::string& file, int width) {
     if (!h) return {};
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-%d.png", static_cast<unsigned long long>(*h), width);
-    return dir_ + "/rasters/" + name;
+    // "rasters/" held rasters of the rasteriser before dashed strokes were drawn as dashes.
+    return dir_ + "/rasters-2/" + name;
 }
 
 SDL_Surface* DiskRasterCache::read(const std::string& file, int width, std::optional<float> aspect) {
