@@ -43,7 +43,9 @@ std::optional<uint64_t> DiskRasterCache::contentHash(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    uint64_t h = fnv1a(bytes);
+    // The way drawings are rasterised goes into the key: rasters kept from before dashed strokes
+    // were drawn as separate dashes are never read again.
+    uint64_t h = fnv1a(bytes + "\n<!-- dashes drawn apart -->");
     std::lock_guard lock(mutex_);
     hashes_[file] = h;
     return h;
@@ -55,8 +57,7 @@ std::string DiskRasterCache::entryPath(const std::string& file, int width) {
     if (!h) return {};
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-%d.png", static_cast<unsigned long long>(*h), width);
-    // "rasters/" held rasters of the rasteriser before dashed strokes were drawn as dashes.
-    return dir_ + "/rasters-2/" + name;
+    return dir_ + "/rasters/" + name;
 }
 
 SDL_Surface* DiskRasterCache::read(const std::string& file, int width, std::optional<float> aspect) {
