@@ -347,11 +347,12 @@ def wet_hair(view, ch):
         a.curve((-56, -168), (-40, -190), (-14, -196), shine, 5, op)
         a.curve((14, -192), (30, -190), (44, -180), shine, 4, op * 0.8)
         a.curve((-66, -146), (-64, -156), (-60, -162), shine, 3.5, op * 0.7)
-        for cx, cy, s in ((-62, -118, 1.0), (58, -124, 0.9), (22, -150, 0.7), (-30, -150, 0.7)):
+        # Drops high on the hair only: beside the eyes they would read as tears.
+        for cx, cy, s in ((-44, -170, 0.8), (40, -172, 0.75), (22, -150, 0.7), (-30, -150, 0.7)):
             _drop(a, cx, cy, s)
         if ch["hairStyle"] == "pigtails":
-            _drop(a, -92, -108, 0.8)
-            _drop(a, 92, -104, 0.8)
+            _drop(a, -92, -138, 0.8)
+            _drop(a, 92, -134, 0.8)
     elif view == "side":
         a.curve((-48, -176), (-24, -196), (6, -200), shine, 5, op)
         a.curve((24, -192), (42, -186), (56, -172), shine, 4, op * 0.8)
