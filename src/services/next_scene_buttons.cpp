@@ -40,10 +40,7 @@ void GoToNextSceneDirect::GoToNextScene() {
     playHit(hit);
     startRoutine(change());
 }
-Routine GoToNextSceneDirect::change() {
-    co_await coverScreen();
-    engine().scenes.load(sceneName);
-}
+Routine GoToNextSceneDirect::change() { co_await leaveFor(sceneName); }
 
 void BackButtonScript::bind(Fields& f) { f.field("goToSceneName", goToSceneName); }
 void BackButtonScript::update() {
@@ -53,8 +50,8 @@ void BackButtonScript::update() {
     startRoutine(change());
 }
 Routine BackButtonScript::change() {
-    co_await coverScreen();
-    engine().scenes.load(goToSceneName);
+    co_await leaveFor(goToSceneName);
+    leaving_ = false;  // the scene did not come: the key works again here
 }
 
 }  // namespace td

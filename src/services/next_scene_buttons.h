@@ -36,7 +36,8 @@ private:
 };
 
 // The Back key's way out of a scene: when it goes down, covers the screen, waits the fade time in
-// real time and loads goToSceneName directly. A second press meanwhile changes nothing.
+// real time and loads goToSceneName directly. A second press meanwhile changes nothing. A scene
+// the build does not have leaves the child here, uncovered.
 class BackButtonScript : public Script {
 public:
     TD_SCRIPT(BackButtonScript)

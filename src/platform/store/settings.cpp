@@ -10,12 +10,13 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/store/settings_file.h"
 
 namespace td {
 namespace fs = std::filesystem;
@@ -50,6 +51,17 @@ void syncFolder(const std::string& dir) {
     ::close(fd);
 }
 
+// The names of the entries set aside, shortened: a junk file can hold anything.
+std::string namesForLog(const std::vector<std::string>& keys) {
+    constexpr size_t kShown = 5, kLength = 40;
+    std::string out;
+    for (size_t i = 0; i < keys.size() && i < kShown; ++i) {
+        out += (i ? ", \"" : "\"") + keys[i].substr(0, kLength) + (keys[i].size() > kLength ? "...\"" : "\"");
+    }
+    if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+    return out;
+}
+
 }  // namespace
 
 std::string Settings::defaultDir() {
@@ -79,24 +91,17 @@ void Settings::open(const std::string& dir) {
         corrupt_ = true;
         return;
     }
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object()) {
-        log::error("settings: " + path + " is corrupt; using defaults (it will be kept aside)");
-        corrupt_ = true;
-        return;
-    }
-    std::map<std::string, int> read;
-    for (auto& [key, value] : j.items()) {
-        if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
-            value.get<long long>() > std::numeric_limits<int>::max()) {
-            log::error("settings: " + path + " holds a bad value for \"" + key +
-                       "\"; using defaults (the file will be kept aside)");
-            corrupt_ = true;
-            return;
-        }
-        read[key] = static_cast<int>(value.get<long long>());
-    }
-    values_ = std::move(read);
+    SettingsText read = readSettingsText(text.str());
+    values_ = std::move(read.values);
+    if (!read.damaged()) return;
+    // What is bad goes; every entry that reads stays. The file as it was is kept aside before the
+    // next write, so nothing a grown-up might want back is lost.
+    std::string what = read.broken ? "is corrupt" : "holds bad values";
+    if (!read.badKeys.empty()) what += " (for " + namesForLog(read.badKeys) + ")";
+    const size_t n = values_.size();
+    const std::string kept = n == 0 ? "using defaults" : "keeping " + std::to_string(n) + (n == 1 ? " good value" : " good values");
+    log::error("settings: " + path + " " + what + "; " + kept + " (the file will be kept aside)");
+    corrupt_ = true;
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {

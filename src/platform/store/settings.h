@@ -1,7 +1,8 @@
 // The settings store: integers by key that survive the program, in the user's data folder.
 // Every change is written at once and atomically (temporary file, flush, rename), so a crash or a
-// power cut leaves either the old file or the new one. A corrupt file reads as defaults, logs one
-// line and is kept aside under another name before anything replaces it.
+// power cut leaves either the old file or the new one. A damaged file costs only its bad entries:
+// the good ones are read, one line names the rest, and the file is kept aside under another name
+// before anything replaces it.
 #pragma once
 #include <map>
 #include <string>
@@ -37,7 +38,7 @@ private:
 
     std::string dir_;
     std::map<std::string, int> values_;
-    bool corrupt_ = false;        // the file on disk did not read; move it before replacing it
+    bool corrupt_ = false;        // the file on disk had bad entries; move it before replacing it
     bool warnedWrite_ = false;    // one log line for an unwritable folder, not one per change
     std::string keptAside_;
 };

@@ -10,6 +10,7 @@
 #include "services/promo/server_icon_ad.h"
 #include "scenes/shell/menu/icon_canvas.h"
 #include "scenes/shell/menu/rate_us_script.h"
+#include "scenes/shell/resume/saved_day.h"
 #include "services/screen_fader.h"
 #include "services/sound.h"
 
@@ -23,6 +24,8 @@ void MainScene::bind(Fields& f) {
         .field("hit", hit)
         .field("packageName", packageName)
         .field("playSceneName", playSceneName)
+        .field("choiceSceneName", choiceSceneName).optional()
+        .field("otherCards", otherCards).optional()
         .field("promoPrefab", promoPrefab).optional();
     f.method("GoToNextScene", [this] { GoToNextScene(); });
     f.method("RateUsButton", [this] { RateUsButton(); });
@@ -62,22 +65,36 @@ void MainScene::busArrived() {
 }
 
 void MainScene::showRateUs() {
-    // Not over a fade to the next scene (its pause would carry over) nor over the privacy note.
-    if (leaving_ || (privacyPolicy && privacyPolicy->activeInHierarchy())) return;
+    // Not over a fade to the next scene (its pause would carry over), and one card at a time: a
+    // card stacked over another would leave the game paused behind the one closed last.
+    if (leaving_ || cardShowing()) return;
     if (RateUsScript* rate = RateUsScript::instance()) rate->ShowRateUs();
+}
+
+bool MainScene::cardShowing() const {
+    if (gate::busy() || (privacyPolicy && privacyPolicy->activeInHierarchy())) return true;
+    for (const ObjRef& c : otherCards)
+        if (const Object* o = c.get(); o && o->activeInHierarchy()) return true;
+    return false;
 }
 
 void MainScene::GoToNextScene() {
     if (Object* h = hit.get(); h && h->particles) particles::play(*h);
     sound::letsPlay();
     leaving_ = true;
-    startRoutine(play());
+    startRoutine(play(playTarget()));
 }
 
-Routine MainScene::play() {
+std::string MainScene::playTarget() const {
+    return SavedDay::exists(engine().settings) ? playSceneName : choiceSceneName;
+}
+
+Routine MainScene::play(std::string target) {
     icon_canvas::setVisible(IconCanvas, false);
-    co_await coverScreen();
-    engine().scenes.load(playSceneName);
+    co_await leaveFor(std::move(target));
+    // The scene is not in this build (the log says so): the menu stays, and works.
+    leaving_ = false;
+    icon_canvas::setVisible(IconCanvas, true);
 }
 
 std::string MainScene::storeAddress() const { return "https://play.google.com/store/apps/details?id=" + packageName; }

@@ -1,11 +1,11 @@
-#include "scenes/kitchen/fries_making_scene_3.h"
+#include "interaction/cooking/pot_frying_stage.h"
 
 #include "platform/scene/object.h"
 #include "services/sound.h"
 
 namespace td {
 
-void FriesMakingScene_3::bind(Fields& f) {
+void PotFryingStage::bindFrying(Fields& f) {
     bindStage(f);
     f.field("PotObject", PotObject)
         .field("oilBottle", oilBottle)
@@ -16,16 +16,12 @@ void FriesMakingScene_3::bind(Fields& f) {
     f.field("isOilDone", isOilDone).state().field("isChipsCooked", isChipsCooked).state();
 }
 
-void FriesMakingScene_3::onBurnerLit() {
-    if (Object* b = oilBottle.get()) slideIn(*b);
-}
-
-bool FriesMakingScene_3::stageOffers(Object& o) {
+bool PotFryingStage::stageOffers(Object& o) {
     if (&o == cookedChipsObject.get()) return isChipsCooked;
     return true;
 }
 
-void FriesMakingScene_3::onDroppedOn(Object& item, Object&) {
+void PotFryingStage::onDroppedOn(Object& item, Object&) {
     if (&item == oilBottle.get()) {
         pour(item, [this] {
             isOilDone = true;
@@ -34,7 +30,7 @@ void FriesMakingScene_3::onDroppedOn(Object& item, Object&) {
         });
         return;
     }
-    // The chips into the hot oil: a plain move, then they fry.
+    // Into the hot oil: a plain move, then it cooks.
     Sequence s = sequence();
     s.then(tween::move(item, kInThePot, 1.0f));
     s.call(item, [this, &item] {
@@ -51,11 +47,11 @@ void FriesMakingScene_3::onDroppedOn(Object& item, Object&) {
     lockDuring(s);
 }
 
-void FriesMakingScene_3::onStageTapped(Object& chips) {
-    if (&chips != cookedChipsObject.get() || !isChipsCooked) return;
+void PotFryingStage::onStageTapped(Object& cooked) {
+    if (&cooked != cookedChipsObject.get() || !isChipsCooked) return;
     hideHint();
-    if (auto* t = chips.script<TapTarget>()) t->enabled = false;
-    lockDuring(sequence().then(tween::jump(chips, kServed, 1, 1, 1.0f)).call(*this, [this] { stageDone(); }));
+    if (auto* t = cooked.script<TapTarget>()) t->enabled = false;
+    lockDuring(sequence().then(tween::jump(cooked, kServed, 1, 1, 1.0f)).call(*this, [this] { stageDone(); }));
 }
 
 }  // namespace td

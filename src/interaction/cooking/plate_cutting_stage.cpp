@@ -1,32 +1,32 @@
-#include "scenes/kitchen/sandwich_making_scene_3.h"
+#include "interaction/cooking/plate_cutting_stage.h"
 
 #include "platform/scene/object.h"
 #include "services/sound.h"
 
 namespace td {
 
-void SandwichMakingScene_3::bind(Fields& f) {
+void PlateCuttingStage::bindCutting(Fields& f, const char* cutSoundField) {
     bindStage(f);
     f.field("arrayOfVegetables", arrayOfVegetables)
         .field("endPlate", endPlate)
-        .field("vegeCutSound", vegeCutSound)
+        .field(cutSoundField, cutSound)
         .field("plateHint", plateHint);
     f.field("currentVegetable", currentVegetable).state();
 }
 
-void SandwichMakingScene_3::start() {
+void PlateCuttingStage::start() {
     CookingStage::start();
     if (!arrayOfVegetables.empty())
         if (Object* first = arrayOfVegetables[0].get(); first && first->parent()) slideIn(*first->parent());
 }
 
-bool SandwichMakingScene_3::stageOffers(Object& o) {
+bool PlateCuttingStage::stageOffers(Object& o) {
     if (!cooking::has(arrayOfVegetables, &o)) return true;
     Object* onPlate = currentVegetable.get();
     return !onPlate || onPlate == &o;
 }
 
-void SandwichMakingScene_3::onDroppedOn(Object& veg, Object& plate) {
+void PlateCuttingStage::onDroppedOn(Object& veg, Object& plate) {
     Object* point = plate.child("Point");
     lockDuring(sequence()
                    .then(tween::jump(veg, point ? point->position() : plate.position(), 1, 1, 1.0f))
@@ -39,10 +39,10 @@ void SandwichMakingScene_3::onDroppedOn(Object& veg, Object& plate) {
                    }));
 }
 
-void SandwichMakingScene_3::onStageTapped(Object& veg) {
+void PlateCuttingStage::onStageTapped(Object& veg) {
     if (&veg != currentVegetable.get()) return;
     cooking::playAnimator(veg);
-    sound::effect(vegeCutSound);
+    sound::effect(cutSound);
     hideHint();
     if (auto* t = veg.script<TapTarget>()) t->enabled = false;
     Object* holder = veg.parent();
