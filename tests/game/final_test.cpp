@@ -95,18 +95,20 @@ TEST_F(Final, FootstepsRunFromTheStopToTheLastArrivalThenTheEngineReplacesThem) 
     EXPECT_TRUE(SoundManager::instance()->IsLoopPlaying());
 }
 
-TEST_F(Final, WalkersDrawAboveTheParkedBusAndTheSeatedChildrenBelowIt) {
+TEST_F(Final, WalkersInsideTheBusStayBehindItsBodyAboveTheSeatedChildren) {
     run("wait 4");  // child 0 on its way to the door, the others still in their seats
     int bodyLo = 1000, bodyHi = -1000;
     orders(*bus().child("Body"), SortingLayer::Default, bodyLo, bodyHi);
-    int lo = 1000, hi = -1000;
-    orders(side(0), SortingLayer::Default, lo, hi);
-    EXPECT_GT(lo, bodyHi) << "the walker is in front of the body";
+    int walkerLo = 1000, walkerHi = -1000;
+    orders(side(0), SortingLayer::Default, walkerLo, walkerHi);
+    EXPECT_LT(walkerHi, bodyLo) << "the walker shows through the windows, not over the bus";
     for (int i = 1; i < 4; ++i) {
-        lo = 1000, hi = -1000;
+        int lo = 1000, hi = -1000;
         orders(side(i), SortingLayer::Default, lo, hi);
         EXPECT_LT(hi, bodyLo) << "child " << i << " still sits behind the body";
+        EXPECT_LT(hi, walkerLo) << "the walker passes in front of child " << i;
     }
+    int lo = 1000, hi = -1000;
     run("wait 2.5");  // child 0 walks to its place on the character layer, above the whole bus
     lo = 1000, hi = -1000;
     orders(side(0), SortingLayer::Character, lo, hi);

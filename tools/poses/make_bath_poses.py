@@ -39,6 +39,9 @@ def facewash_pose(n):
     d = load(os.path.join(PREFABS, "characters", f"character{n}_front.json"))
     d["name"] = f"Character{n}_Washing"
     d["animator"] = {"controller": "anim/bath/facewash.json", "state": "CHARACTER_Idle"}
+    # Behind the counter: legs would only poke out below it.
+    for leg in ("LeftLeg", "RightLeg"):
+        find(d, leg)["active"] = False
     head = find(d, "Torso/Head")
     find(d, "Torso/Head/MouthSmile")["active"] = False
     art = f"art/poses/child{n}/front"

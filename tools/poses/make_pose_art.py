@@ -82,8 +82,9 @@ def load_children():
 
 # --- bodies -----------------------------------------------------------------------------------
 
-def bare_torso(view, ch):
-    """Neck, shoulders and tummy in the child's skin: soft shapes, a belly button, nothing more."""
+def bare_torso(view, ch, n):
+    """Neck, shoulders and tummy in the child's skin: soft round shapes and a belly button, no lines
+    across the chest or belly (a small child's body is smooth). The girls wear a swimsuit top."""
     a = Art()
     skin, shade = ch["skin"], shade_of(ch)
     light = lighten(skin, 0.12)
@@ -92,42 +93,53 @@ def bare_torso(view, ch):
         body = smooth([(-14, -46), (12, -47), (28, -36), (30, -6), (36, 22), (38, 44), (30, 60), (-20, 60),
                        (-26, 36), (-24, 0), (-26, -28)], 8)
         a.poly(body, skin)
-        a.poly(clip(body, [(-40, -60), (-10, -60), (-14, 70), (-40, 70)]), shade, 0.35)  # the back in shade
-        a.poly(ellipse(10, -56, 12, 6, 20), shade, 0.6)
-        a.poly(ellipse(22, 10, 12, 20, 24), light, 0.25)
-        a.curve((30, 26), (33, 30), (30, 34), shade, 2.6, 0.8)  # belly button from the side
+        a.poly(clip(body, [(-40, -60), (-10, -60), (-14, 70), (-40, 70)]), shade, 0.2)  # the back in shade
+        a.poly(ellipse(10, -56, 12, 6, 20), shade, 0.45)
+        a.poly(ellipse(22, 10, 12, 20, 24), light, 0.2)
+        a.circle(31, 30, 2.2, shade, 0.7)  # belly button from the side
+        if n >= 2:
+            _swim_top(a, clip(body, [(-40, -40), (50, -40), (50, 4), (-40, 4)]), n)
     else:
         a.poly(rounded([(-14, -70), (14, -70), (15, -36), (-15, -36)], 4), skin)
         body = smooth([(0, -47), (34, -46), (47, -38), (46, -8), (44, 24), (47, 50), (30, 60), (0, 61),
                        (-30, 60), (-47, 50), (-44, 24), (-46, -8), (-47, -38), (-34, -46)], 8)
         a.poly(body, skin)
-        for sx in (-1, 1):  # soft shade down each side so the body reads round
-            a.poly(clip(body, [(40 * sx, -60), (60 * sx, -60), (60 * sx, 70), (36 * sx, 70)]), shade, 0.35)
+        for sx in (-1, 1):  # a faint shade down each side so the body reads round
+            a.poly(clip(body, [(42 * sx, -60), (60 * sx, -60), (60 * sx, 70), (40 * sx, 70)]), shade, 0.2)
         if view == "front":
-            a.poly(ellipse(0, -44, 15, 6, 20), shade, 0.6)
-            a.poly(ellipse(-12, 4, 16, 24, 24), light, 0.22)
-            a.curve((-3, 30), (0, 34), (3, 30), shade, 2.8, 0.9)  # belly button
-            a.curve((-22, -30), (-12, -26), (-4, -30), shade, 2.2, 0.35)
-            a.curve((4, -30), (12, -26), (22, -30), shade, 2.2, 0.35)
-        else:
-            a.line([(0, -34), (0, 40)], shade, 2.5, 0.35)  # spine
-            for sx in (-1, 1):
-                a.curve((10 * sx, -30), (26 * sx, -26), (30 * sx, -8), shade, 2.4, 0.35)  # shoulder blades
+            a.poly(ellipse(0, -44, 15, 6, 20), shade, 0.45)  # under the chin
+            a.poly(ellipse(-12, 4, 16, 24, 24), light, 0.18)
+            a.circle(0, 32, 2.6, shade, 0.8)  # belly button
+            if n >= 2:
+                _swim_top(a, clip(body, [(-60, -40), (60, -40), (60, 6), (-60, 6)]), n, straps=True)
+        elif n >= 2:
+            _swim_top(a, clip(body, [(-60, -40), (60, -40), (60, 6), (-60, 6)]), n, straps=True)
     return a
 
 
+def _swim_top(a, shape, n, straps=False):
+    """The swimsuit's top in the colour of its pants, with their trim along the hem."""
+    p = PANTS[n]
+    a.poly(shape, p["color"])
+    a.poly(clip(shape, [(-70, -2), (70, -2), (70, 8), (-70, 8)]), p["trim"])
+    if straps:
+        for sx in (-1, 1):
+            a.poly(rounded([(18 * sx - 4, -47), (18 * sx + 4, -47), (22 * sx + 4, -36), (22 * sx - 4, -36)], 2), p["color"])
+    if n == 2:  # the frill of the girl's swim shorts
+        for x in range(-40, 41, 12):
+            a.circle(x, 4, 3.6, lighten(p["color"], 0.35))
+
+
 def bare_shoulder(view, side, ch, far=False):
-    """A round skin cap over the shoulder joint, where a sleeve would otherwise be."""
+    """Skin over the shoulder joint where a sleeve would otherwise be: plain, so it joins the arm to
+    the body without showing as a disc."""
     a = Art()
     skin = skin_of(ch, far)
     if view == "side":
         x = -4 if far else 2
-        a.poly(ellipse(x, -30, 16, 19, 28), skin)
-        a.poly(ellipse(x - 4, -24, 8, 10, 18), shade_of(ch, far), 0.25)
+        a.poly(ellipse(x, -32, 13, 15, 28), skin)
     else:
-        sx = side
-        a.poly(ellipse(48 * sx, -32, 17, 18, 28, rot=-20 * sx), skin)
-        a.poly(ellipse(56 * sx, -26, 7, 10, 18, rot=-15 * sx), shade_of(ch), 0.3)
+        a.poly(ellipse(45 * side, -34, 14, 14, 28, rot=-20 * side), skin)
     return a
 
 
@@ -335,11 +347,12 @@ def wet_hair(view, ch):
         a.curve((-56, -168), (-40, -190), (-14, -196), shine, 5, op)
         a.curve((14, -192), (30, -190), (44, -180), shine, 4, op * 0.8)
         a.curve((-66, -146), (-64, -156), (-60, -162), shine, 3.5, op * 0.7)
-        for cx, cy, s in ((-62, -118, 1.0), (58, -124, 0.9), (22, -150, 0.7), (-30, -150, 0.7)):
+        # Drops high on the hair only: beside the eyes they would read as tears.
+        for cx, cy, s in ((-44, -170, 0.8), (40, -172, 0.75), (22, -150, 0.7), (-30, -150, 0.7)):
             _drop(a, cx, cy, s)
         if ch["hairStyle"] == "pigtails":
-            _drop(a, -92, -108, 0.8)
-            _drop(a, 92, -104, 0.8)
+            _drop(a, -92, -138, 0.8)
+            _drop(a, 92, -134, 0.8)
     elif view == "side":
         a.curve((-48, -176), (-24, -196), (6, -200), shine, 5, op)
         a.curve((24, -192), (42, -186), (56, -172), shine, 4, op * 0.8)
@@ -400,7 +413,7 @@ def main():
     for n, ch in enumerate(kids):
         for (view, name), (box, joint) in BOX.items():
             if name == "bare_torso":
-                art = bare_torso(view, ch)
+                art = bare_torso(view, ch, n)
             elif name.startswith("bare_shoulder"):
                 left = name.endswith("left")
                 side = (1 if left else -1) if view == "front" else (-1 if left else 1)

@@ -231,13 +231,16 @@ def schoolbag():
     for k in range(14):
         x, y = rnd.randint(320, 2080), rnd.randint(430, 980)
         it.append(stroke("M%d %d Q%d %d %d %d" % (x, y, x + 40, y - 6, x + 90, y), "#E8A46A", 4, 0.6))
-    # a notice: stars and a clock on the wall
-    it += [circle(1200, 190, 86, "#FFFFFF"), circle(1200, 190, 74, "#7ED6C6"), circle(1200, 190, 62, "#FFFFFF"),
-           stroke("M1200 190 L1200 146 M1200 190 L1230 206", "#3A2A50", 8), circle(1200, 190, 8, "#E8413C")]
+    # stars and a clock on the wall; the clock on the left, clear of the title that ends up in the
+    # middle of the wall (world x -0.2..4, y 3.3..4.5)
+    cx, cy = 560, 190
+    it += [circle(cx, cy, 86, "#FFFFFF"), circle(cx, cy, 74, "#7ED6C6"), circle(cx, cy, 62, "#FFFFFF"),
+           stroke("M%d %d L%d %d M%d %d L%d %d" % (cx, cy, cx, cy - 44, cx, cy, cx + 30, cy + 16), "#3A2A50", 8),
+           circle(cx, cy, 8, "#E8413C")]
     for a in range(0, 360, 30):
         r = math.radians(a)
-        it.append(circle(1200 + 52 * math.cos(r), 190 + 52 * math.sin(r), 4, "#B69CFF"))
-    it += [star(700, 200, 40, "#FF9FC3"), star(1700, 210, 44, "#B69CFF"), star(460, 270, 24, "#FFD43B"), star(1950, 280, 26, "#7ED6C6")]
+        it.append(circle(cx + 52 * math.cos(r), cy + 52 * math.sin(r), 4, "#B69CFF"))
+    it += [star(1180, 220, 40, "#FF9FC3"), star(1700, 210, 44, "#B69CFF"), star(360, 300, 24, "#FFD43B"), star(1950, 280, 26, "#7ED6C6")]
     it += window(820, 90, 180, 170, defs, "sky")[:10] + window(1400, 90, 180, 170, defs, "sky2")[:10]
     return svg(2400, 1000, "School-bag game: a sunny yellow wall with a flag garland, two small windows and a clock, and a "
                "wide wooden table (from px 400 down, world y 1.0) where the bag and the things lie. Calm in the middle for "
@@ -272,8 +275,14 @@ def buttons():
               path("M580 60 L490 60 L510 100 L490 140 L580 140 L556 100 Z", "#C2427E"),
               rect(70, 20, 460, 110, "#A0306A", rx=30), rect(70, 14, 460, 108, "#F06BA8", rx=30),
               rect(86, 26, 428, 20, "#FFFFFF", 0.3, rx=10), star(104, 68, 16, "#FFD43B"), star(496, 68, 16, "#FFD43B")]
+    # No words for children who cannot read yet: the bag to pack, with a thing going in on each side.
+    ribbon += [path("M282 44 Q300 24 318 44", "none", extra=' stroke="#3B5BDB" stroke-width="8" stroke-linecap="round"'),
+               rect(262, 40, 76, 74, "#E8413C", rx=18), rect(262, 40, 76, 30, "#C92A2A", rx=14),
+               rect(276, 80, 48, 24, "#FFD43B", rx=8), circle(300, 66, 5, "#FFD43B"),
+               path("M196 96 L236 56 L246 66 L206 106 Z", "#FFD43B"), path("M196 96 L206 106 L190 112 Z", "#3A2A50"),
+               rect(360, 58, 40, 48, "#4DABF7", rx=6), rect(366, 58, 6, 48, "#1C7ED6"), star(384, 82, 9, "#FFD43B")]
     out["schoolbag/title_banner.svg"] = svg(600, 150, "Title ribbon for the bag game (\"introTitle\"), 600x150 px, 6 x 1.5 units: a "
-                                            "pink ribbon with stars. Its text goes on the band centred on (300, 68), about 340x80.", ribbon)
+                                            "pink ribbon with stars and, on the band, a school bag between a pencil and a book.", ribbon)
     return out
 
 

@@ -47,7 +47,7 @@ namespace {
 
 // World -> screen for the running scene's camera.
 Affine2 worldToScreenMatrix(const View& view, Vec2 screen) {
-    float ppu = screen.y / (2 * view.size);
+    float ppu = pixelsPerUnit(view, screen);
     return {ppu, 0, 0, -ppu, screen.x * 0.5f - view.center.x * ppu, screen.y * 0.5f + view.center.y * ppu};
 }
 
@@ -81,10 +81,18 @@ void collectWorld(Object& o, bool underCanvas, int& seq, std::vector<WorldItem>&
     for (auto& c : o.children()) collectWorld(*c, underCanvas, seq, out);
 }
 
-void drawSprite(DrawList& list, const Object& o, const Affine2& world) {
+void drawSprite(DrawList& list, const Object& o, const Affine2& world, Vec2 screen) {
     const Sprite& s = *o.sprite;
     Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
-    addQuad(list, s.image, world * o.worldMatrix(), lo, lo + s.size, s.color, s.flipX, s.flipY, &o);
+    Affine2 m = world * o.worldMatrix();
+    if (s.bleed) {
+        // The screen's corners in the sprite's own space give how far its edges must reach.
+        Affine2 back = m.inverse();
+        Rect reach{back.apply({0, 0}), back.apply({0, 0})};
+        for (Vec2 c : {Vec2{screen.x, 0}, Vec2{0, screen.y}, screen}) reach.expand(back.apply(c));
+        addEdgeBleed(list, s.image, m, lo, lo + s.size, reach, s.color, &o);
+    }
+    addQuad(list, s.image, m, lo, lo + s.size, s.color, s.flipX, s.flipY, &o);
 }
 
 void drawLine(DrawList& list, const Object& o, const Affine2& m) {
@@ -205,7 +213,7 @@ void buildDrawList(Engine& engine, DrawList& out) {
     std::stable_sort(items.begin(), items.end(), itemBefore);
     for (const WorldItem& it : items) {
         switch (it.kind) {
-            case WorldItem::Kind::Sprite: drawSprite(out, *it.object, world); break;
+            case WorldItem::Kind::Sprite: drawSprite(out, *it.object, world, screen); break;
             case WorldItem::Kind::Line: drawLine(out, *it.object, world); break;
             case WorldItem::Kind::Particles: drawParticles(out, *it.object, world); break;
             case WorldItem::Kind::Canvas: drawCanvas(out, *it.object, screen); break;

@@ -130,7 +130,7 @@ std::vector<ArtRequest> sceneArt(Scene& scene, Vec2 screen, const Assets& assets
     c.scope = scope;
     c.screen = screen;
     View view = sceneView(&scene);
-    float ppu = screen.y / (2 * view.size);
+    float ppu = pixelsPerUnit(view, screen);
     c.world = {ppu, 0, 0, -ppu, screen.x * 0.5f - view.center.x * ppu, screen.y * 0.5f + view.center.y * ppu};
     c.visit(scene.root(), false);
 

@@ -1,5 +1,6 @@
 #include "platform/render/shapes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace td {
@@ -55,6 +56,29 @@ void addRect(DrawList& list, const std::string& texture, const Affine2& m, Vec2 
 void addQuad(DrawList& list, const std::string& texture, const Affine2& m, Vec2 lo, Vec2 hi, Color color, bool flipX,
              bool flipY, const Object* source) {
     addRect(list, texture, m, lo, hi, lo, hi, color, flipX, flipY, source);
+}
+
+void addEdgeBleed(DrawList& list, const std::string& texture, const Affine2& m, Vec2 lo, Vec2 hi, Rect reach,
+                  Color color, const Object* source) {
+    // Just inside the edge: a raster's outermost row can be half covered by the drawing.
+    constexpr float kIn = 0.002f;
+    const float xs[4] = {std::min(reach.min.x, lo.x), lo.x, hi.x, std::max(reach.max.x, hi.x)};
+    const float ys[4] = {std::min(reach.min.y, lo.y), lo.y, hi.y, std::max(reach.max.y, hi.y)};
+    // u across the image for the middle column, pinned to an edge outside it; v likewise (v down).
+    auto u = [&](int col, int corner) { return col == 0 ? kIn : col == 2 ? 1 - kIn : corner == 0 ? 0.0f : 1.0f; };
+    auto v = [&](int row, int corner) { return row == 0 ? 1 - kIn : row == 2 ? kIn : corner == 0 ? 1.0f : 0.0f; };
+    Vec2 pixels = pixelsOf(m, hi - lo);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) continue;  // the picture itself
+            if (xs[col] >= xs[col + 1] || ys[row] >= ys[row + 1]) continue;
+            DrawVertex q[4];
+            const int cx[4] = {0, 1, 1, 0}, cy[4] = {0, 0, 1, 1};
+            for (int i = 0; i < 4; ++i)
+                q[i] = {m.apply({xs[col + cx[i]], ys[row + cy[i]]}), color, {u(col, cx[i]), v(row, cy[i])}};
+            static const int idx[6] = {0, 1, 2, 0, 2, 3};
+            list.addTriangles(texture, pixels, q, 4, idx, 6, source);
+        }
 }
 
 void addFilledRect(DrawList& list, const std::string& texture, const Affine2& m, Vec2 size, Color color,

@@ -13,6 +13,11 @@ namespace td {
 void addQuad(DrawList& list, const std::string& texture, const Affine2& m, Vec2 lo, Vec2 hi, Color color,
              bool flipX, bool flipY, const Object* source);
 
+// Around the rect lo..hi (mapped by `m`), out to `reach` (a rect in the same local space that holds
+// it): the image's edge pixels stretched outwards, its corners filling the corners.
+void addEdgeBleed(DrawList& list, const std::string& texture, const Affine2& m, Vec2 lo, Vec2 hi, Rect reach,
+                  Color color, const Object* source);
+
 // An image in a centred rect of `size` (local units, y up) with a fill: Horizontal grows left to
 // right, Vertical bottom up, Radial clockwise from the top as a fan. Amount 0 draws nothing.
 void addFilledRect(DrawList& list, const std::string& texture, const Affine2& m, Vec2 size, Color color,

@@ -3,13 +3,21 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 
 namespace td {
 
-float uiScale(Vec2 screen) { return screen.y > 0 ? screen.y / kReferenceHeight : 1.0f; }
+// Fitted like the world's view: the safe area's width of reference pixels shows whole on a
+// screen narrower than it, which then has more reference pixels above and below.
+float uiScale(Vec2 screen) {
+    if (!(screen.y > 0)) return 1.0f;
+    float s = screen.y / kReferenceHeight;
+    if (screen.x > 0) s = std::min(s, screen.x / (kReferenceHeight * kSafeAspect));
+    return s;
+}
 
-Vec2 canvasReferenceSize(Vec2 screen) { return {screen.x / uiScale(screen), kReferenceHeight}; }
+Vec2 canvasReferenceSize(Vec2 screen) { return screen / uiScale(screen); }
 
 Affine2 canvasToScreen(Vec2 screen) {
     float s = uiScale(screen);

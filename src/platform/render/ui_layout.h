@@ -1,5 +1,6 @@
 // Where UI widgets go on screen. Canvases use a 1920x1080 reference space scaled to the screen
-// height and centred, so a wider screen shows more at the sides. A direct child of a canvas sits at
+// height and centred, so a wider screen shows more at the sides; on a screen narrower than the
+// safe area (camera.h) it is scaled to show the safe area's width, with more above and below. A direct child of a canvas sits at
 // its anchor (a point of the canvas rect as fractions, (0, 0) bottom-left) plus its position;
 // deeper children sit from their parent's centre. Reference pixels have y up.
 #pragma once

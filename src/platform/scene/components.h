@@ -30,6 +30,9 @@ struct Sprite {
     bool enabled = true;  // the renderer switch
     SortingLayer layer = SortingLayer::Default;
     int order = 0;
+    // A background: its edge rows and columns of pixels continue out to the screen's edges, so a
+    // screen that shows more than the picture (a 4:3 tablet, a 21:9 phone) sees no bare margin.
+    bool bleed = false;
 };
 
 // --- physics ----------------------------------------------------------------------------------

@@ -122,6 +122,9 @@ void WashroomScene::allDry(Object& towel) {
                    .call(towel, [this, &towel] {
                        fireworkEffect();
                        towel.setActive(false);
+                       // Dry hair too: wet shine left on a dry child reads as tears.
+                       if (Object* wet = currentCharacterWithoutCloth.get())
+                           if (Object* shine = wet->find("Torso/Head/WetHair")) shine->setActive(false);
                        revealNextButton();
                    }));
     letGo(towel, false);

@@ -97,7 +97,7 @@ void ScaleIcons::update() {
 void ScaleIcons::apply() {
     Object* o = object();
     View view = sceneView(scene());
-    float s = factor * view.size;
+    float s = factor * viewHalfHeight(view, engine().screenSize);
     o->localScale = {s, s, 1};
     Vec3 p = o->position();
     p.x = screenToWorld(engine(), {0, 0}).x;

@@ -43,7 +43,9 @@ std::optional<uint64_t> DiskRasterCache::contentHash(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    uint64_t h = fnv1a(bytes);
+    // The way drawings are rasterised goes into the key: rasters kept from before dashed strokes
+    // were drawn as separate dashes are never read again.
+    uint64_t h = fnv1a(bytes + "\n<!-- dashes drawn apart -->");
     std::lock_guard lock(mutex_);
     hashes_[file] = h;
     return h;

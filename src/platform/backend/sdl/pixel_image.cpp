@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/backend/sdl/svg_raster.h"
+
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -88,10 +90,7 @@ bool rasteriseImageFile(const std::string& path, int width, int height, PixelIma
     }
     SDL_Surface* loaded = nullptr;
     if (isSvgFile(path)) {
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            loaded = IMG_LoadSizedSVG_RW(rw, width, 0);  // the drawing's own aspect; stretched below
-            SDL_RWclose(rw);
-        }
+        loaded = rasteriseSvgFile(path, width);  // the drawing's own aspect; stretched below
     } else {
         loaded = IMG_Load(path.c_str());
     }

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "platform/backend/sdl/disk_raster_cache.h"
+#include "platform/backend/sdl/svg_raster.h"
 
 
 namespace td {
@@ -31,10 +32,7 @@ RasterResult makeRaster(const RasterKey& key, std::optional<float> aspect, DiskR
             r.kind = ArtEvent::Kind::Decoded;
         } else {
             r.kind = ArtEvent::Kind::Rasterised;
-            if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-                r.surface = IMG_LoadSizedSVG_RW(rw, width, 0);  // height follows the drawing's aspect
-                SDL_RWclose(rw);
-            }
+            r.surface = rasteriseSvgFile(file, width);
             if (r.surface && writeBack && disk && disk->enabled()) disk->write(file, width, r.surface);
         }
     }

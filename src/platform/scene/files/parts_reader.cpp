@@ -26,6 +26,7 @@ void fillSprite(Keys& k, Sprite& s) {
     k.read("enabled", s.enabled);
     k.read("layer", s.layer);
     k.read("order", s.order);
+    k.read("bleed", s.bleed);
 }
 
 bool readNames(Context& c, Keys& k, const char* key, std::vector<std::string>& out) {
