@@ -236,7 +236,7 @@ Sequence CookingStage::pour(Object& c, std::function<void()> done) {
     s.call(c, [this, &c, &how] { landed(c, how); });
     if (how.shake) s.then(tween::shakePosition(c, how.pourTime, Vec3{how.shakeStrength, how.shakeStrength, 0}, how.vibrato, how.randomness, true));
     else s.wait(how.pourTime);
-    s.call(c, [this, &c, &how] {
+    s.call(c, [&c, &how] {
         if (how.loopUntil == "tiltBack") sound::stopLoop();
         if (!how.particle.empty())
             if (Object* ps = c.child(how.particle)) particles::stop(*ps);

@@ -110,7 +110,6 @@ private:
     ObjRef picked_;        // the item taken last, until it is dropped or let go
     ObjRef pickedParent_;  // its parent and place there at pick-up: the way home
     Vec3 pickedLocal_;
-    bool handingOff_ = false;
 };
 
 namespace cooking {
