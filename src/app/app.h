@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "platform/engine.h"
+#include "platform/store/instance_lock.h"
 
 namespace td {
 
@@ -44,6 +45,7 @@ private:
     std::string firstScene() const;
 
     AppOptions options_;
+    InstanceLock dataLock_;  // this run's hold on its data folder
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneLoader> loader_;
     std::unique_ptr<Backend> backend_;

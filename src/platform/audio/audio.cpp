@@ -36,18 +36,29 @@ std::string Audio::clipName(const std::string& path) {
     return dot == std::string::npos ? base : base.substr(0, dot);
 }
 
+void Audio::record(PlayedClip clip) {
+    ++counts_[clip.clip];
+    played_.push_back(std::move(clip));
+    if (played_.size() > kPlayedKept) played_.pop_front();
+}
+
+int Audio::timesPlayed(const std::string& name) const {
+    auto it = counts_.find(name);
+    return it == counts_.end() ? 0 : it->second;
+}
+
 std::string Audio::resolve(const std::string& clip) const { return assets_ ? assets_->path(clip) : clip; }
 
 void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bool loop) {
     stop(source);
     if (clip.empty()) return;
-    played_.push_back({clipName(clip), owner.path(), loop});
+    record({clipName(clip), owner.path(), loop});
     if (backend_) source.channel = backend_->play(resolve(clip), source.volume, loop);
 }
 
 void Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
     if (clip.empty()) return;
-    played_.push_back({clipName(clip), owner.path(), false});
+    record({clipName(clip), owner.path(), false});
     if (backend_) backend_->play(resolve(clip), source.volume * volumeScale, false);
 }
 

@@ -1,6 +1,8 @@
 // Audio: sources play clips on mixer channels through a backend. Every clip started is recorded
 // (clip name and the source's object path) so tests and the state dump can tell what was heard.
 #pragma once
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,15 +66,24 @@ public:
     void setVolume(AudioSource& source, float volume);
     void stopAll();
 
-    const std::vector<PlayedClip>& played() const { return played_; }
-    void clearPlayed() { played_.clear(); }
+    // The clips played last (at most kPlayedKept, oldest first): a day played again and again
+    // must not grow the log for ever. The count of each clip covers everything since the clear.
+    static constexpr size_t kPlayedKept = 4096;
+    const std::deque<PlayedClip>& played() const { return played_; }
+    int timesPlayed(const std::string& clipName) const;
+    void clearPlayed() {
+        played_.clear();
+        counts_.clear();
+    }
     static std::string clipName(const std::string& path);
 
 private:
     std::string resolve(const std::string& clip) const;
     AudioBackend* backend_ = nullptr;
     const Assets* assets_ = nullptr;
-    std::vector<PlayedClip> played_;
+    void record(PlayedClip clip);
+    std::deque<PlayedClip> played_;
+    std::map<std::string, int> counts_;
 };
 
 }  // namespace td
