@@ -107,7 +107,10 @@ bool Automation::runLines(const std::string& text, const std::string& source, in
         std::string expanded, why;
         depth_ = depth;
         const bool ok = expand(line, expanded, why) && runLine(expanded, why);
-        if (!ok) return fail(error, source + ":" + std::to_string(number) + ": " + line + ": " + why);
+        if (!ok) {
+            const std::string shown = expanded.empty() || expanded == line ? line : line + " (" + expanded + ")";
+            return fail(error, source + ":" + std::to_string(number) + ": " + shown + ": " + why);
+        }
     }
     return true;
 }
