@@ -1,5 +1,7 @@
 #include "scenes/shell/menu/main_scene.h"
 
+#include <limits>
+
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -29,7 +31,7 @@ MainScene* MainScene::instance() { return engine().services.find<MainScene>(); }
 
 void MainScene::start() {
     engine().services.provide(*this);
-    ++menuStarts;
+    if (menuStarts < std::numeric_limits<int>::max()) ++menuStarts;  // counts on without ever wrapping
 
     IconCanvas = icon_canvas::find();
     icon_canvas::setVisible(IconCanvas, true);
