@@ -90,7 +90,7 @@ TEST(StoreSafety, KilledAtRandomMomentsWhileWritingEveryFileIsWholeOldOrNew) {
     const fs::path data = dir / "data", script = dir / "busy.tds", log = dir / "game.log";
     std::mt19937 rng(20261224);
     std::uniform_int_distribution<int> delay(1, kLongestRunMs);
-    long lastA = -1;
+    long lastA = -1, lastB = -1;
     int pictures = 0, leftovers = 0, killedWriting = 0;
     for (int round = 0; round < kKills; ++round) {
         writeBusyScript(script, round * 1000, 200);
@@ -109,9 +109,12 @@ TEST(StoreSafety, KilledAtRandomMomentsWhileWritingEveryFileIsWholeOldOrNew) {
                 ASSERT_TRUE(j["a"].is_number_integer()) << j.dump();
                 const long a = j["a"].get<long>();
                 const long b = j.value("b", -1L);
-                EXPECT_TRUE(b == a || b == a - 1) << "round " << round << ": " << j.dump();
+                // b follows a: both the same, or b still the a before this one (the last of the
+                // round before, when this a opens a round).
+                EXPECT_TRUE(b == a || b == a - 1 || (a % 1000 == 0 && b == lastB)) << "round " << round << ": " << j.dump();
                 EXPECT_GE(a, lastA) << "round " << round << ": an older file came back";
                 lastA = a;
+                lastB = b;
             }
         }
         for (auto& e : fs::directory_iterator(data)) {
