@@ -106,8 +106,10 @@ bool Automation::runLines(const std::string& text, const std::string& source, in
         if (line.empty()) continue;
         std::string expanded, why;
         depth_ = depth;
-        const bool ok = expand(line, expanded, why) && runLine(expanded, why);
-        if (!ok) {
+        bool ok = expand(line, expanded, why) && runLine(expanded, why);
+        if (onLine && onLine(LineDone{source, number, expanded.empty() ? line : expanded, ok, why})) continue;
+        if (!ok || onLine) {
+            if (ok) why = "stopped by the script's runner";
             const std::string shown = expanded.empty() || expanded == line ? line : line + " (" + expanded + ")";
             return fail(error, source + ":" + std::to_string(number) + ": " + shown + ": " + why);
         }

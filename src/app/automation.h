@@ -18,6 +18,7 @@
 //
 // A failed expect or a bad line stops the run with a message naming the line.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -40,6 +41,18 @@ public:
     bool runLine(const std::string& line, std::string& error);
     // Gives $NAME a value that the script's own "let NAME" does not change (a table test's case).
     void preset(const std::string& name, const std::string& value);
+
+    // A tool that steers a run (the monkey) sees each line after it ran, with its names put in.
+    // Its answer decides whether the run goes on: a failed line stops it unless the tool says
+    // go on. Without a watcher a run goes on while its lines succeed.
+    struct LineDone {
+        const std::string& source;
+        int number;
+        const std::string& line;
+        bool ok;
+        const std::string& error;
+    };
+    std::function<bool(const LineDone&)> onLine;
 
     // The longest wait or drag one line may ask for, and the farthest point a touch may go.
     static constexpr float kMaxSeconds = 3600;
