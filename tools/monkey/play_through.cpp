@@ -132,10 +132,16 @@ RunResult playThrough(const RunOptions& o) {
             const std::string path = *untried;
             tried.insert(path);
             std::string ignored;
+            const uint64_t before = sceneStart;
             automation.press(path, ignored);
-            ticks(180);
+            for (int i = 0; i < 180 && sceneStart == before; ++i) ticks(1);
             for (int i = 0; i < 300 && now() == "LoadingScene"; ++i) ticks(1);
             if (now() != segment) return "led to " + now() + " by " + path;
+            // A retry that loads the scene again: its play-through starts as old as it arrived.
+            if (sceneStart != before) {
+                const uint64_t age = app.engine().time.frameCount - sceneStart;
+                if (age < arrivedAge) ticks(static_cast<int>(arrivedAge - age));
+            }
             for (const std::string& line : lines) automation.runLine(line, ignored);
             if (reach(scene)) return "finished after " + path;
         }
