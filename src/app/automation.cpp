@@ -87,7 +87,7 @@ bool Automation::runFile(const std::string& path, std::string& error) {
 }
 
 bool Automation::runText(const std::string& text, const std::string& source, std::string& error) {
-    forgetPlayed();
+    if (forgetPlayedAtStart) forgetPlayed();
     depth_ = 0;
     return runLines(text, source, 0, error);
 }

@@ -53,6 +53,8 @@ public:
         const std::string& error;
     };
     std::function<bool(const LineDone&)> onLine;
+    // A run counts played clips from its start; a soak that watches the log grow turns this off.
+    bool forgetPlayedAtStart = true;
 
     // The longest wait or drag one line may ask for, and the farthest point a touch may go.
     static constexpr float kMaxSeconds = 3600;
