@@ -216,6 +216,7 @@ bool Automation::runLine(const std::string& line, std::string& error) {
         if (key.empty() || value.empty()) return fail(error, "set needs static|setting KEY VALUE");
         if (kind == "static") return setStatic(key, value, error);
         if (kind == "setting") {
+            if (!validName(key)) return fail(error, "a settings key is a name of letters, digits and _, not \"" + key + "\"");
             int n = 0;
             auto r = std::from_chars(value.data(), value.data() + value.size(), n);
             if (r.ec != std::errc() || r.ptr != value.data() + value.size())

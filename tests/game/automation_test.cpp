@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"dragForAnHourAndMore"}, "drag 0 0 1 1 99999", "drag needs X1 Y1 X2 Y2 SECONDS"},
                       BadLine{{"settingPastAnInt"}, "set setting IsWeRated 99999999999", "settings hold whole numbers from"},
                       BadLine{{"settingNotANumber"}, "set setting IsWeRated 1x", "settings hold whole numbers from"},
+                      BadLine{{"settingKeyNotUtf8"}, "set setting sel\x9d\x82" "cted 3", "a settings key is a name of letters"},
                       BadLine{{"staticPastAnInt"}, "set static MainScene.menuStarts 99999999999", "does not fit"},
                       BadLine{{"unknownStatic"}, "set static Nobody.flag 1", "no static \"Nobody.flag\""},
                       BadLine{{"unknownCommand"}, "jump 1 2", "unknown command \"jump\""},

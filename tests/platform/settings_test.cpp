@@ -175,6 +175,17 @@ TEST_F(SettingsStore, AReadOnlyFolderStartsWithDefaultsKeepsTheBadFileAndWritesN
     EXPECT_EQ(readFile(dir / "settings.json"), "{\"IsWeRated\": \"yes\"}");
 }
 
+// Found by fuzzing: a key that is not UTF-8 threw out of the JSON writer and ended the game.
+TEST_F(SettingsStore, AKeyThatIsNotUtf8IsWrittenWithoutThrowing) {
+    Settings s;
+    s.open(dir.string());
+    EXPECT_NO_THROW(s.setInt("sel\x9d\x82" "cted", 3));
+    EXPECT_EQ(s.getInt("sel\x9d\x82" "cted"), 3);
+    Settings again;
+    again.open(dir.string());
+    EXPECT_EQ(again.all().size(), 1u);
+}
+
 TEST_F(SettingsStore, AnUnwritableFolderKeepsValuesInMemoryWithOneLine) {
     fs::create_directories(dir.path());
     std::ofstream(dir / "blocker") << "a file where a folder should be";

@@ -72,7 +72,8 @@ std::vector<std::string> Statics::dayNames() {
 }
 
 void Statics::resetDay() {
-    for (auto& [name, e] : table()) {
+    for (auto& entry : table()) {
+        Entry& e = entry.second;  // not a structured binding: clang 14 cannot capture one
         if (!e.day) continue;
         std::visit(
             [&](auto* p) {
@@ -84,7 +85,8 @@ void Statics::resetDay() {
 }
 
 void Statics::resetAll() {
-    for (auto& [name, e] : table()) {
+    for (auto& entry : table()) {
+        Entry& e = entry.second;
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;

@@ -126,7 +126,8 @@ void Settings::save() {
 
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
-    const std::string text = j.dump(2) + "\n";
+    // A key that is not UTF-8 (only a script can make one) is written replaced rather than thrown.
+    const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::string why;
     if (!writeFileAtomically(filePath(), text.data(), text.size(), why)) {
         if (!warnedWrite_) log::error("settings: " + why + "; changes stay in memory");
