@@ -150,7 +150,15 @@ int main(int argc, char** argv) {
         std::printf("soak: %s grew from %ld to %ld\n", what, a, b);
         return true;
     };
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory in quarantine and has its own leak check at the exit: the
+    // resident size says nothing here, so only the counts are compared.
+    std::printf("soak: memory not compared under AddressSanitizer\n");
+    bool bad = false;
+    (void)toleranceKb;
+#else
     bool bad = grew("memory (KB)", first.rssKb, last.rssKb, toleranceKb);
+#endif
     bad = grew("open files", first.files, last.files, 0) || bad;
     bad = grew("objects", first.objects, last.objects, 0) || bad;
     bad = grew("tweens", first.tweens, last.tweens, 0) || bad;
