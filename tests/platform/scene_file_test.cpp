@@ -289,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/case.json: A: scripts[Needy].others[1]: object path \"./x\" not found"},
         BrokenCase{"missing_asset", R"({"objects": [{"name": "A", "sprite": {"image": "art/none.svg"}}]})",
                    "scenes/case.json: A: sprite.image: missing asset \"art/none.svg\""},
+        BrokenCase{"missing_clip", R"({"objects": [{"name": "A", "audio": {"clip": "audio/none.ogg"}}]})",
+                   "scenes/case.json: A: audio.clip: missing asset \"audio/none.ogg\""},
         BrokenCase{"missing_controller", R"({"objects": [{"name": "A", "animator": {"controller": "anim/none.json"}}]})",
                    "scenes/case.json: A: animator.controller: missing asset \"anim/none.json\""},
         BrokenCase{"unknown_class", R"({"objects": [{"name": "A", "scripts": [{"class": "Ghost", "fields": {"x": 1}}]}]})",
