@@ -2,18 +2,24 @@
 
 #include <chrono>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include "app/automation.h"
 #include "app/state_dump.h"
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
+#include "platform/render/scene_art.h"
 #include "platform/render/ui.h"
 #include "platform/scene/files/scene_loader.h"
 #include "platform/scene/statics.h"
 #include "app/register.h"
+#include "services/promo/server_icon_ad.h"
 #include "services/scene_table.h"
 #include "services/screen_fader.h"
+#include "services/sound_switches.h"
 
 namespace td {
 
@@ -30,6 +36,12 @@ App::~App() {
 }
 
 bool App::init(std::string& error) {
+#ifdef __GLIBC__
+    // Rasters are big short-lived blocks made on several threads: give them back to the system
+    // when freed, instead of letting each thread's heap keep the largest it ever held.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     registerGame();
     Statics::resetAll();
     engine_ = std::make_unique<Engine>();
@@ -63,14 +75,29 @@ bool App::init(std::string& error) {
     engine_->settings.open(dataDir);
     if (dataLock_.held()) engine_->settings.removeLeftovers();
     engine_->device.launchBrowser = !options_.headless;
+    // Headless runs (tests, automation) reach no further than this machine.
+    engine_->http = net::createHttp({.loopbackOnly = options_.headless});
+    ServerIconAD::listOverride = options_.promoList;
 
+    if (!options_.frameStats.empty() && !stats_.open(options_.frameStats)) {
+        error = "cannot write the frame statistics to " + options_.frameStats;
+        return false;
+    }
     BackendOptions bo;
     bo.headless = options_.headless;
     bo.width = options_.width;
     bo.height = options_.height;
+    bo.drawEveryFrame = stats_.isOpen();
+    bo.finishEachFrame = stats_.isOpen();
+    // Headless runs (tests) leave the player's cache alone.
+    if (!options_.headless) bo.rasterCacheDir = defaultRasterCacheDir();
     backend_ = createBackend(bo, error);
     if (!backend_) return false;
+    if (stats_.isOpen()) backend_->setArtLog(&artLog_);
+    drawEveryTick_ = options_.headless && backend_->drawsFrames();
+    engine_->prepareScene = [this](const std::string& name) { nextScene_ = name; };
     engine_->audio.setBackend(&backend_->audio());
+    sound_switches::install(*engine_);
     engine_->screenSize = backend_->screenSize();
     engine_->onInput = [](Engine& e) { dispatchUi(e); };
 
@@ -89,7 +116,64 @@ bool App::init(std::string& error) {
         error = "the first scene \"" + start + "\" did not load";
         return false;
     }
+    initMs_ = std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
     return true;
+}
+
+void App::prepareArt() {
+    if (!backend_->drawsFrames()) return;  // nothing is drawn until a screenshot asks
+    Vec2 screen = backend_->screenSize();
+    size_t loads = engine_->scenes.history().size();
+    Scene* cur = engine_->scenes.current();
+    if (cur && loads != loadsPrepared_) {
+        // A direct load: its first frames are under the fader's cover, time enough for most. A
+        // scene the loading screen prepared is in the cache already; this only keeps it there.
+        loadsPrepared_ = loads;
+        backend_->prepareArt(*engine_, sceneArt(*cur, screen, engine_->assets, ArtScope::Ahead));
+    } else if (cur && loads != loadsStarted_ && engine_->time.frameCount > loadTick_) {
+        // It has started and picked what it shows (the chosen child among the four).
+        loadsStarted_ = loads;
+        backend_->prepareArt(*engine_, sceneArt(*cur, screen, engine_->assets, ArtScope::Shown));
+    }
+    if (loads != loadsSeen_) {
+        loadsSeen_ = loads;
+        loadTick_ = engine_->time.frameCount;
+    }
+    // Asked for after a frame is drawn, so a scene's first frame never makes art ahead.
+    if (!nextScene_.empty()) {
+        std::string name = std::move(nextScene_);
+        nextScene_.clear();
+        std::vector<std::string> errors;
+        if (auto next = loader_->load(name, errors))
+            backend_->prepareArt(*engine_, sceneArt(*next, screen, engine_->assets, ArtScope::Ahead));
+    }
+}
+
+void App::drawFrame() {
+    auto t0 = Clock::now();
+    backend_->render(*engine_);
+    auto t1 = Clock::now();
+    size_t loads = engine_->scenes.history().size();
+    bool first = loads != loadsDrawn_;
+    loadsDrawn_ = loads;
+#ifdef __GLIBC__
+    // The scene just gone leaves its heap full of holes; hand the empty pages back while the new
+    // scene's first frames are covered anyway.
+    if (first) malloc_trim(0);
+#endif
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        stats_.startup(initMs_, std::chrono::duration<double, std::milli>(t1 - started_).count());
+    }
+    prepareArt();
+    double prepareMs = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+    if (stats_.isOpen()) {
+        stats_.memory(static_cast<double>(backend_->textureBytes()) / (1 << 20),
+                      static_cast<double>(backend_->drawnTextureBytes()) / (1 << 20));
+        stats_.frame(first, std::chrono::duration<double, std::milli>(t1 - t0).count(), prepareMs, engine_->overlay.color.a,
+                     std::move(artLog_));
+        artLog_.clear();
+    }
 }
 
 std::string App::firstScene() const {
@@ -98,11 +182,36 @@ std::string App::firstScene() const {
     return {};
 }
 
-void App::tick() {
+void App::logicTick() {
+    // Headless runs take the web as instant: whatever is under way is waited for (in wall time,
+    // within the requests' own timeouts) before the tick, so a script or test sees the same
+    // answers at the same tick however fast the machine runs.
+    if (options_.headless && engine_->http) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (engine_->http->pending() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto t0 = Clock::now();
     engine_->screenSize = backend_->screenSize();
     engine_->tick();
     // A scene without a fader of its own shows uncovered.
     if (!ScreenFader::instance()) engine_->overlay.color.a = 0;
+    stats_.tick(engine_->time.frameCount, engine_->scenes.currentName(),
+                std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+}
+
+void App::tick() {
+    logicTick();
+    if (!drawEveryTick_) return;
+    if (options_.headless) return drawFrame();
+    backend_->pollEvents(*engine_);
+    drawFrame();
+    // A script in a window plays at the game's own pace, as a child would see it: that also
+    // leaves the art workers the time they have in play.
+    auto now = Clock::now();
+    auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTickSeconds));
+    nextTickAt_ = std::max(nextTickAt_ + step, now - std::chrono::milliseconds(50));  // a stall is not caught up
+    if (nextTickAt_ > now) std::this_thread::sleep_until(nextTickAt_);
 }
 
 void App::advance(float seconds) {
@@ -124,6 +233,7 @@ int App::run() { return options_.headless ? runHeadless() : runWindow(); }
 
 int App::runHeadless() {
     int code = 0;
+    if (drawEveryTick_) drawFrame();  // as in a window: the first frame before the first tick
     if (!options_.script.empty()) {
         Automation automation(*this);
         std::string error;
@@ -152,6 +262,7 @@ int App::runWindow() {
     bool scriptDone = options_.script.empty();
     std::unique_ptr<Automation> automation;
     if (!scriptDone) automation = std::make_unique<Automation>(*this);
+    drawFrame();  // the first frame goes up before anything it does not need
     while (!engine_->device.quitRequested) {
         if (!backend_->pollEvents(*engine_)) break;
         auto now = Clock::now();
@@ -160,19 +271,26 @@ int App::runWindow() {
         // Catch up on missed ticks, but never more than a few: a stall must not spiral.
         int ticks = 0;
         while (carry >= kTickSeconds && ticks < 5) {
-            tick();
+            logicTick();
             carry -= kTickSeconds;
             ++ticks;
         }
         if (ticks == 5) carry = 0;
-        backend_->render(*engine_);
+        drawFrame();
         if (!scriptDone) {
+            // The script's ticks each draw a frame, so the run shows as it plays.
+            drawEveryTick_ = true;
             std::string error;
-            if (!automation->runFile(options_.script, error)) {
+            bool ok = automation->runFile(options_.script, error);
+            drawEveryTick_ = false;
+            if (!ok) {
                 log::error(error);
                 return 1;
             }
             scriptDone = true;
+            // A measured run ends with its script.
+            if (stats_.isOpen()) break;
+            last = Clock::now();
         }
         if (ticks == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,12 +1,14 @@
 // The application: one engine, the scene files, a backend, and the loop that ticks and draws.
 // Tests drive it headless through the same calls the automation scripts use.
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "app/options.h"
 #include "platform/engine.h"
 #include "platform/store/instance_lock.h"
+#include "platform/render/frame_stats.h"
 
 namespace td {
 
@@ -26,8 +28,11 @@ public:
     // Returns the process exit code.
     int run();
 
-    // One fixed tick of game logic.
+    // One fixed tick of game logic. While a script drives a window, or headless with frame
+    // statistics, a frame is drawn after every tick, as a player would see it.
     void tick();
+    // Draws and shows one frame (and records it in the frame statistics).
+    void drawFrame();
     // Ticks for `seconds` of real time (60 ticks per second).
     void advance(float seconds);
     bool screenshot(const std::string& pngPath);
@@ -43,6 +48,21 @@ private:
     int runWindow();
     int runHeadless();
     std::string firstScene() const;
+    void logicTick();
+    // Art for what shows next: the scene just loaded, and the one the loading screen named.
+    void prepareArt();
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point started_ = Clock::now();
+    Clock::time_point nextTickAt_ = started_;
+    FrameStats stats_;
+    std::vector<ArtEvent> artLog_;
+    bool drawEveryTick_ = false;
+    bool firstFrameShown_ = false;
+    double initMs_ = 0;
+    size_t loadsPrepared_ = 0, loadsDrawn_ = 0, loadsStarted_ = 0, loadsSeen_ = 0;  // scene loads seen
+    uint64_t loadTick_ = 0;  // the tick count when the running scene loaded
+    std::string nextScene_;                      // named by the loading screen, not yet prepared
 
     AppOptions options_;
     InstanceLock dataLock_;  // this run's hold on its data folder

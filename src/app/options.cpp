@@ -8,7 +8,8 @@ namespace td {
 
 const char* usageText() {
     return "usage: tinyday [--headless] [--scene NAME] [--script FILE] [--screenshot FILE]\n"
-           "               [--dump-state FILE] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n";
+           "               [--dump-state FILE] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
+           "               [--promo-list URL] [--frame-stats FILE]\n";
 }
 
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -52,6 +53,8 @@ bool parseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
                 return false;
             }
         }
+        else if (arg == "--promo-list") { if (!value(out.promoList)) return false; }
+        else if (arg == "--frame-stats") { if (!value(out.frameStats)) return false; }
         else if (arg == "--seed") {
             std::string v;
             if (!value(v)) return false;

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string dumpState;   // JSON state dump written at the same moment
     std::string dataDir;     // settings folder (default: the user's data folder)
     std::string assets;      // assets folder (default: the one beside the binary)
+    std::string promoList;   // the cross-promotion list's address instead of the menu's own
+    std::string frameStats;  // per-tick timings and art work, as JSON lines
     std::optional<uint64_t> seed;
     int width = 1280, height = 720;
     bool help = false;

@@ -42,12 +42,17 @@ void OutfitManager::bindShirtAndFeet(Fields& f) {
         .field("arrayOfRightShoes", arrayOfRightShoes);
 }
 
-void OutfitManager::ApplyOutfit() {
-    if (CharacterManager::selectedShirtNumber != -1) applyShirt(CharacterManager::selectedShirtNumber);
-    if (hasTie() && CharacterManager::selectedTieNumber != -1) applyTie(CharacterManager::selectedTieNumber);
-    if (CharacterManager::selectedShortNumber != -1) applyBottom(CharacterManager::selectedShortNumber);
-    if (CharacterManager::selectedShokesNumber != -1) applySocks(CharacterManager::selectedShokesNumber);
-    if (CharacterManager::selectedShoesNumber != -1) applyShoes(CharacterManager::selectedShoesNumber);
+Outfit Outfit::chosen() {
+    return {CharacterManager::selectedShirtNumber, CharacterManager::selectedTieNumber, CharacterManager::selectedShortNumber,
+            CharacterManager::selectedShokesNumber, CharacterManager::selectedShoesNumber};
+}
+
+void OutfitManager::ApplyOutfit(const Outfit& o) {
+    if (o.shirt != -1) applyShirt(o.shirt);
+    if (hasTie() && o.tie != -1) applyTie(o.tie);
+    if (o.bottom != -1) applyBottom(o.bottom);
+    if (o.socks != -1) applySocks(o.socks);
+    if (o.shoes != -1) applyShoes(o.shoes);
 }
 
 void OutfitManager::applyShirt(int i) {

@@ -19,12 +19,22 @@ public:
     static inline Static<int> selectedShoesNumber{"CharacterManager.selectedShoesNumber", -1};
 };
 
+// One garment number per kind, -1 where a view keeps the piece it is built with.
+struct Outfit {
+    int shirt = -1, tie = -1, bottom = -1, socks = -1, shoes = -1;
+    // The outfit of the day so far (CharacterManager's numbers).
+    static Outfit chosen();
+    bool operator==(const Outfit&) const = default;
+};
+
 // The slots every dressed view shares; views differ in which slots they have.
 class OutfitManager : public Script {
 public:
     void start() override { ApplyOutfit(); }
     // Puts the current outfit numbers onto this view, slot group by slot group.
-    void ApplyOutfit();
+    void ApplyOutfit() { ApplyOutfit(Outfit::chosen()); }
+    // Puts the given outfit on instead (a preview of a stored day, before it is restored).
+    void ApplyOutfit(const Outfit& outfit);
 
 protected:
     virtual bool hasCollar() const { return true; }

@@ -21,11 +21,6 @@ constexpr int kWakeUpScene = 3;  // "3.1.BedRoomSleepingScene"
 constexpr float kButtonsWakeAfter = 2.0f;
 constexpr float kWaveBeforeLeaving = 1.2f;
 
-void setMusicVolume(float volume) {
-    Object* music = BackgroundMusic::BgMusic.get();
-    if (music && music->audio) engine().audio.setVolume(*music->audio, volume);
-}
-
 void setInteractable(const std::vector<ObjRef>& buttons, bool on) {
     for (const ObjRef& b : buttons)
         if (Object* o = b.get(); o && o->button) o->button->interactable = on;
@@ -48,7 +43,7 @@ void CharacterSelectionScene::start() {
     // A new child means a new day: every flag that steered the last one starts afresh.
     Statics::resetDay();
     // The menu's tune falls silent while the intro speaks; without a menu there is nothing to hush.
-    setMusicVolume(0);
+    BackgroundMusic::setVolume(0);
     if (kIntroLine < sounds_lines.size()) sound::say(sounds_lines[kIntroLine]);
     invoke("DelayBool", kButtonsWakeAfter);
 }
@@ -87,7 +82,7 @@ void CharacterSelectionScene::SelectCharacterAt(int x) {
 void CharacterSelectionScene::ResetBgMusic() {
     if (Object* o = chosenChild(arrayOfCharacter); o && o->animator) o->animator->play("CharacterFront_Waving");
     // Stays this quiet for the rest of the day unless the menu starts its tune again.
-    setMusicVolume(kMusicVolumeAfterChoice);
+    BackgroundMusic::setVolume(kMusicVolumeAfterChoice);
 }
 
 }  // namespace td

@@ -6,6 +6,7 @@
 
 #include "platform/scene/script.h"
 #include "platform/scene/statics.h"
+#include "services/background_music.h"
 
 namespace td {
 
@@ -30,7 +31,7 @@ public:
     std::vector<AudioClip> sounds_lines;   // [0..3] each child's own line, [4] the intro
     bool bool_Sound = false;               // set once the buttons are awake
 
-    static constexpr float kMusicVolumeAfterChoice = 0.25f;
+    static constexpr float kMusicVolumeAfterChoice = BackgroundMusic::kDayVolume;
 };
 
 }  // namespace td

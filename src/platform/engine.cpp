@@ -35,6 +35,7 @@ void Engine::tick(float step) {
     time.advance(step);
     input.beginTick();
     if (onInput) onInput(*this);
+    if (http) http->poll();
 
     Scene* cur = scenes.current();
     Scene* all[2] = {&scenes.kept(), cur};

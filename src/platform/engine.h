@@ -2,6 +2,7 @@
 // tests make their own.
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "platform/audio/audio.h"
 #include "platform/core/assets.h"
@@ -10,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/net/http.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/services.h"
@@ -42,9 +44,15 @@ struct Engine {
     // Runs right after the input is read each tick (the UI layer presses and clicks buttons here).
     std::function<void(Engine&)> onInput;
     ScreenOverlay overlay;
+    // The web client; none in a bare engine (tests), which is as good as being offline.
+    std::unique_ptr<net::Http> http;
+    // A scene that knows which scene comes next (the loading screen) names it here, so its art
+    // can be made ready before it shows. Set by the app; may be empty.
+    std::function<void(const std::string& sceneName)> prepareScene;
 
-    // One fixed tick of `step` real seconds: input, touch dispatch, updates, physics, tweens,
-    // routines, animators and particles, destruction, then a pending scene load.
+    // One fixed tick of `step` real seconds: input, finished web requests, touch dispatch,
+    // updates, physics, tweens, routines, animators and particles, destruction, then a pending
+    // scene load.
     void tick(float step = kTickSeconds);
 };
 

@@ -5,7 +5,6 @@
 
 namespace td {
 
-
 void BackgroundMusic::keepFrom(Scene& menu) {
     if (Object* old = BgMusic.get(); old && old->parent()) {
         if (old->audio) engine().audio.stop(*old->audio);
@@ -19,6 +18,11 @@ void BackgroundMusic::keepFrom(Scene& menu) {
     }
     BgMusic = music->ref();
     engine().scenes.keep(music);
+}
+
+void BackgroundMusic::setVolume(float volume) {
+    Object* music = BgMusic.get();
+    if (music && music->audio) engine().audio.setVolume(*music->audio, volume);
 }
 
 void KeepBackgroundMusic::awake() {

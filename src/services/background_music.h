@@ -14,6 +14,11 @@ struct BackgroundMusic {
     static inline Static<ObjRef> BgMusic{"MainScene.BgMusic"};
     // Destroys the kept music object now, then finds "BgMusic" in `menu` and keeps it.
     static void keepFrom(Scene& menu);
+    // Sets the kept music's volume; nothing happens without it (the menu was never shown).
+    static void setVolume(float volume);
+    // The level under the day's scenes, once the day has begun (chosen or resumed): one level,
+    // whichever way the day started. The menu starts its tune again at its own level.
+    static constexpr float kDayVolume = 0.25f;
 };
 
 // Put in a scene that plays the menu music without being the menu (stages, QA scenes): it keeps

@@ -22,6 +22,8 @@ void LoadingScene::start() {
     if (Object* bar = LoadingBar.get(); bar && bar->image) bar->image->setFillAmount(0);
     barFilled = false;
     LoadingTime = 0.6f;
+    // The bar takes long enough to make the next scene's pictures meanwhile.
+    if (const char* next = sceneNameForNumber(SceneNumber); next && engine().prepareScene) engine().prepareScene(next);
 }
 
 void LoadingScene::update() {

@@ -3,6 +3,7 @@
 #include "platform/anim/particles.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
+#include "services/gate/parental_gate.h"
 #include "services/loading_scene.h"
 #include "services/screen_fader.h"
 
@@ -39,14 +40,18 @@ void GoToNextSceneDirect::GoToNextScene() {
     playHit(hit);
     startRoutine(change());
 }
-Routine GoToNextSceneDirect::change() {
-    co_await coverScreen();
-    engine().scenes.load(sceneName);
-}
+Routine GoToNextSceneDirect::change() { co_await leaveFor(sceneName); }
 
 void BackButtonScript::bind(Fields& f) { f.field("goToSceneName", goToSceneName); }
 void BackButtonScript::update() {
-    if (engine().input.backDown()) engine().scenes.load(goToSceneName);
+    // The key that closes the grown-ups' gate is the gate's alone.
+    if (!engine().input.backDown() || leaving_ || gate::busy()) return;
+    leaving_ = true;
+    startRoutine(change());
+}
+Routine BackButtonScript::change() {
+    co_await leaveFor(goToSceneName);
+    leaving_ = false;  // the scene did not come: the key works again here
 }
 
 }  // namespace td

@@ -35,7 +35,9 @@ private:
     Routine change();
 };
 
-// Loads goToSceneName directly, at once and without a fade, when the Back key goes down.
+// The Back key's way out of a scene: when it goes down, covers the screen, waits the fade time in
+// real time and loads goToSceneName directly. A second press meanwhile changes nothing. A scene
+// the build does not have leaves the child here, uncovered.
 class BackButtonScript : public Script {
 public:
     TD_SCRIPT(BackButtonScript)
@@ -43,6 +45,10 @@ public:
     void update() override;
 
     std::string goToSceneName;
+
+private:
+    Routine change();
+    bool leaving_ = false;
 };
 
 }  // namespace td

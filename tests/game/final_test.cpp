@@ -10,6 +10,7 @@
 #include "services/sound_manager.h"
 #include "support/cases.h"
 #include "support/game.h"
+#include "game/grown_ups.h"
 
 namespace td {
 namespace {
@@ -152,8 +153,11 @@ INSTANTIATE_TEST_SUITE_P(HomeAndPlayAgain, FinalLoadingButton,
                                            LoadingButton{"PlayAgain", "Canvas/PlayAgainButton", 1}),
                          testing::CaseName{});
 
-TEST_F(Final, RateOpensTheStorePageAndStopsTheMenuAsking) {
+TEST_F(Final, RateOpensTheStorePageBehindTheGateAndStopsTheMenuAsking) {
     run("wait 12\npress Canvas/RateButton");
+    EXPECT_TRUE(engine().device.openedUrls.empty()) << "not before a grown-up passes the gate";
+    EXPECT_EQ(engine().settings.getInt("IsWeRated"), 0);
+    testing::passGate(engine(), drive);
     ASSERT_EQ(engine().device.openedUrls.size(), 1u);
     EXPECT_EQ(engine().device.openedUrls[0], "https://play.google.com/store/apps/details?id=com.tinyday.schoolday");
     EXPECT_EQ(engine().settings.getInt("IsWeRated"), 1);

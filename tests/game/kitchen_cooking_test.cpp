@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, EitherOrder,
     ::testing::Values(OrderCase{{"OmeletOnionAndTomato"}, "4.2.2.OmeletMakingScene_2", "OnionBowl", "TomatoBowl", "mainBowl", 6.2f},
                       OrderCase{{"OmeletMintAndSauce"}, "4.2.4.OmeletMakingScene_4", "MintBowl", "HotSauceBottle", "mainPlate", 6.2f},
-                      OrderCase{{"FriesPepperAndEgg"}, "4.5.4.FriesMakingScene_4", "pepperBottle", "FriedEgg", "Plate", 6.2f}),
+                      OrderCase{{"FriesPepperAndEgg"}, "4.5.4.FriesMakingScene_4", "pepperBottle", "FriedEgg", "Plate", 6.2f},
+                      OrderCase{{"DonutChocolateAndCandies"}, "4.3.5.DonutMakingScene_5", "ChocolateBottle", "MixtureBowl", "plate", 6.5f}),
     testing::CaseName{});
 
 TEST_F(Cooking, BothBowlsOfTheOmeletEmptyAsTheyPour) {

@@ -132,12 +132,12 @@ TEST_F(Kitchen, TheDishGoesToTheMouthOnlyAndThenTheHandkerchiefWipesInSteps) {
 struct DishCase : testing::NamedCase {
     int index;
     int firstScene;
+    const char* firstStage;
 };
 
 class KitchenStartButtons : public Kitchen, public ::testing::WithParamInterface<DishCase> {};
 
-// The start button of every dish goes through the loading screen to its first stage; a chain this
-// build does not have yet leaves the child on the full loading screen, never frozen on black.
+// The start button of every dish goes through the loading screen to its first stage.
 TEST_P(KitchenStartButtons, LeadToTheDishsFirstStage) {
     const DishCase& c = GetParam();
     enter();
@@ -146,23 +146,16 @@ TEST_P(KitchenStartButtons, LeadToTheDishsFirstStage) {
     EXPECT_EQ(scene(), "LoadingScene");
     EXPECT_EQ(LoadingScene::SceneNumber, c.firstScene);
     run("wait 3");
-    const char* target = c.firstScene == 9 ? "4.1.1.SandwichMakingScene_1"
-                         : c.firstScene == 13 ? "4.2.1.OmeletMakingScene_1"
-                         : c.firstScene == 25 ? "4.5.1.FriesMakingScene_1"
-                                              : nullptr;
-    if (target) {
-        EXPECT_EQ(scene(), target);
-        return;
-    }
-    EXPECT_EQ(scene(), "LoadingScene");
-    run("key back\nwait 0.2");
-    EXPECT_NE(scene(), "LoadingScene") << "the Back key still takes the child home";
+    EXPECT_EQ(scene(), c.firstStage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, KitchenStartButtons,
-                         ::testing::Values(DishCase{{"Sandwich"}, 0, 9}, DishCase{{"Omelet"}, 1, 13},
-                                           DishCase{{"Donut"}, 2, 17}, DishCase{{"Milkshake"}, 3, 22},
-                                           DishCase{{"Fries"}, 4, 25}, DishCase{{"Noodles"}, 5, 29}),
+                         ::testing::Values(DishCase{{"Sandwich"}, 0, 9, "4.1.1.SandwichMakingScene_1"},
+                                           DishCase{{"Omelet"}, 1, 13, "4.2.1.OmeletMakingScene_1"},
+                                           DishCase{{"Donut"}, 2, 17, "4.3.1.DonutMakingScene_1"},
+                                           DishCase{{"Milkshake"}, 3, 22, "4.4.1.MilkShakeMakingScene_1"},
+                                           DishCase{{"Fries"}, 4, 25, "4.5.1.FriesMakingScene_1"},
+                                           DishCase{{"Noodles"}, 5, 29, "4.6.1.NoodleMakingScene_1"}),
                          testing::CaseName{});
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "services/screen_fader.h"
 #include "support/cases.h"
 #include "support/game.h"
+#include "game/grown_ups.h"
 
 namespace td {
 namespace {
@@ -22,11 +23,11 @@ protected:
     // Menu buttons hidden while a pop-up shows.
     bool menuButtonsShown() {
         return active("Canvas/PlayButton") && active("Canvas/PrivacyButton") && active("Canvas/RateButton") &&
-               active("Canvas/ExitButton");
+               active("Canvas/ExitButton") && active("Canvas/ParentsButton");
     }
     bool menuButtonsHidden() {
         return !active("Canvas/PlayButton") && !active("Canvas/PrivacyButton") && !active("Canvas/RateButton") &&
-               !active("Canvas/ExitButton");
+               !active("Canvas/ExitButton") && !active("Canvas/ParentsButton");
     }
 };
 
@@ -85,7 +86,7 @@ TEST_F(Menu, ComingBackRestartsTheBusAndTheMusicAndShowsRateUsOnlyThen) {
 TEST_F(Menu, PlayJustBeforeTheRateUsMomentLeavesWithoutTheCard) {
     startMenu();
     app->tick();
-    run("load 1.MainScene\nwait 0.5");  // the second start, when the card would come
+    run("set setting selectedCharacterNumber 1\nload 1.MainScene\nwait 0.5");  // the second start, when the card would come
     ASSERT_NE(MainScene::instance(), nullptr);
     MainScene::instance()->playSceneName = "LoadingScene";
     app->advance(MainScene::kDriveSeconds + MainScene::kRateUsDelay - 0.5f - 0.2f);
@@ -101,6 +102,7 @@ TEST_P(PlayAtSpeed, TwoQuickPressesLoadTheNextSceneOnceAfterTheFadeInRealTime) {
     MainScene* menu = MainScene::instance();
     ASSERT_NE(menu, nullptr);
     menu->playSceneName = "LoadingScene";  // a scene that is always in the build
+    drive.setSetting("selectedCharacterNumber", 1);  // a day to go on with
     engine().time.timeScale = GetParam();
     run("press Canvas/PlayButton\npress Canvas/PlayButton");
     EXPECT_EQ(played("LetsPlay"), 2);
@@ -112,6 +114,40 @@ TEST_P(PlayAtSpeed, TwoQuickPressesLoadTheNextSceneOnceAfterTheFadeInRealTime) {
     EXPECT_EQ(loads("LoadingScene"), 1);
 }
 INSTANTIATE_TEST_SUITE_P(GameSpeeds, PlayAtSpeed, ::testing::Values(1.0f, 0.0f), testing::CaseName{});
+
+// Play goes on with the stored day; with no child ever chosen there is none, and the first run
+// goes straight to the choice rather than resuming child 0 in outfit 0.
+struct PlayCase : testing::NamedCase {
+    int storedChild;  // -1: nothing stored
+    const char* scene;
+};
+class PlayLeadsTo : public Menu, public ::testing::WithParamInterface<PlayCase> {};
+TEST_P(PlayLeadsTo, TheResumeCardOnlyWhenAChildIsStored) {
+    const PlayCase& c = GetParam();
+    startMenu();
+    if (c.storedChild >= 0) drive.setSetting("selectedCharacterNumber", c.storedChild);
+    app->advance(2.5f);
+    run("press Canvas/PlayButton");
+    EXPECT_EQ(ticksUntilScene(c.scene, 120), 48) << "directly, after the fade";
+}
+INSTANTIATE_TEST_SUITE_P(Stores, PlayLeadsTo,
+                         ::testing::Values(PlayCase{{"FirstRun"}, -1, "2.SelectionScene"},
+                                           PlayCase{{"ChildStored"}, 2, "1.1.SavedGameScene"},
+                                           PlayCase{{"FirstChildStored"}, 0, "1.1.SavedGameScene"},
+                                           PlayCase{{"ChildOfAnotherVersion"}, 9, "2.SelectionScene"}),
+                         testing::CaseName{});
+
+TEST_F(Menu, PlayToASceneThisBuildLacksLeavesTheMenuWorking) {
+    startMenu();
+    app->advance(2.5f);
+    MainScene::instance()->choiceSceneName = "no such scene";
+    run("press Canvas/PlayButton\nwait 1.6");
+    EXPECT_EQ(scene(), "1.MainScene");
+    EXPECT_EQ(engine().overlay.color.a, 0.0f) << "uncovered again, never a black screen";
+    MainScene::instance()->choiceSceneName = "2.SelectionScene";
+    run("press Canvas/PlayButton");
+    EXPECT_EQ(ticksUntilScene("2.SelectionScene", 120), 48);
+}
 
 TEST_F(Menu, BackHeldOpensTheExitPopUpOnceAndAgainRightAfterNo) {
     startMenu();
@@ -151,6 +187,8 @@ TEST_F(Menu, PrivacyPopUpHidesTheMenuAndTheBackKeyLeavesItAlone) {
     EXPECT_FALSE(active("PopUpCanvas/ExitPopBg"));
 
     run("press PopUpCanvas/PrivacyPolicy/Panel/VisitWebsite");
+    EXPECT_TRUE(engine().device.openedUrls.empty()) << "the web page waits for a grown-up";
+    testing::passGate(engine(), drive);
     ASSERT_EQ(engine().device.openedUrls.size(), 1u);
     EXPECT_EQ(engine().device.openedUrls[0], "https://tinyday.example/privacy");
 
@@ -160,10 +198,12 @@ TEST_F(Menu, PrivacyPopUpHidesTheMenuAndTheBackKeyLeavesItAlone) {
     EXPECT_FALSE(active("PopUpCanvas/ExitPopBg"));
 }
 
-TEST_F(Menu, RateButtonOpensTheStorePage) {
+TEST_F(Menu, RateButtonOpensTheStorePageBehindTheGate) {
     startMenu();
     app->advance(0.5f);
     run("press Canvas/RateButton");
+    EXPECT_TRUE(engine().device.openedUrls.empty());
+    testing::passGate(engine(), drive);
     ASSERT_EQ(engine().device.openedUrls.size(), 1u);
     EXPECT_EQ(engine().device.openedUrls[0], "https://play.google.com/store/apps/details?id=com.tinyday.schoolday");
 }
@@ -194,7 +234,11 @@ TEST_F(RateUs, ShowsDarkensPausesAndRatingIsKept) {
     run("press Canvas/PlayButton");  // behind the card and the dark layer: nothing happens
     EXPECT_EQ(played("LetsPlay"), 0);
 
-    run("press PopUpCanvas/RateUsPopUp/RateButton\nwait 0.6");
+    run("press PopUpCanvas/RateUsPopUp/RateButton");
+    EXPECT_EQ(engine().time.timeScale, 0.0f) << "paused while the gate asks a grown-up";
+    EXPECT_TRUE(engine().device.openedUrls.empty());
+    testing::passGate(engine(), drive);  // the gate keeps real time over the pause
+    run("wait 0.6");
     EXPECT_EQ(engine().time.timeScale, 1.0f);
     EXPECT_EQ(engine().settings.getInt("IsWeRated"), 1);
     EXPECT_EQ(engine().device.openedUrls.size(), 1u);
@@ -221,6 +265,49 @@ TEST_F(RateUs, LaterBeforeTheDarkeningEndsLeavesTheGameRunning) {
     EXPECT_FALSE(active("PopUpCanvas/RateUsPopUp"));
     EXPECT_NEAR(dim->image->color.a, 0.0f, 1e-4f);
 }
+
+// One card at a time: the Back key leaves the rate-us card alone (no exit card on top of it, no
+// pause left behind it), and the game runs at 1 whenever the cards are closed.
+TEST_F(RateUs, TheBackKeyOpensNoCardOverItAndEveryCloseLeavesTheGameRunning) {
+    rate->ShowRateUs();
+    app->advance(0.6f);
+    ASSERT_EQ(engine().time.timeScale, 0.0f);
+    run("key back down\nwait 0.5");
+    EXPECT_FALSE(active("PopUpCanvas/ExitPopBg"));
+    EXPECT_TRUE(active("PopUpCanvas/RateUsPopUp"));
+    run("key back up\npress PopUpCanvas/RateUsPopUp/LaterButton");
+    EXPECT_EQ(engine().time.timeScale, 1.0f);
+
+    run("key back\nwait 0.2");
+    EXPECT_TRUE(active("PopUpCanvas/ExitPopBg")) << "with the rate card closed, Back asks as usual";
+    run("press PopUpCanvas/ExitPopBg/NoButton\nwait 0.5");
+    EXPECT_EQ(engine().time.timeScale, 1.0f);
+    EXPECT_FALSE(active("PopUpCanvas/ExitPopBg"));
+    EXPECT_FALSE(active("PopUpCanvas/RateUsPopUp"));
+    EXPECT_TRUE(menuButtonsShown());
+}
+
+// The rate-us moment of the second visit passes without the card while another card (or the
+// gate) is open: never two cards, and the game keeps running.
+class RateUsMomentUnder : public Menu, public ::testing::WithParamInterface<testing::NamedCase> {};
+TEST_P(RateUsMomentUnder, AnOpenCardKeepsTheRateCardAway) {
+    const std::string card = GetParam().name;
+    startMenu();
+    run("wait 0.5\nload 1.MainScene\nwait 2.5");  // the second start; the card's moment is 5 s after the bus stops
+    if (card == "Exit") run("press Canvas/ExitButton");
+    if (card == "Privacy") run("press Canvas/PrivacyButton");
+    if (card == "Gate" || card == "ParentsCorner") run("press Canvas/ParentsButton");
+    if (card == "ParentsCorner") testing::passGate(engine(), drive);
+    EXPECT_TRUE(card != "Gate" || gate::busy());
+    EXPECT_TRUE(card != "ParentsCorner" || active("PopUpCanvas/ParentsCorner/Corner"));
+    app->advance(MainScene::kRateUsDelay + 1.0f);
+    EXPECT_FALSE(active("PopUpCanvas/RateUsPopUp"));
+    EXPECT_EQ(engine().time.timeScale, 1.0f);
+}
+INSTANTIATE_TEST_SUITE_P(Cards, RateUsMomentUnder,
+                         ::testing::Values(testing::NamedCase{"Exit"}, testing::NamedCase{"Privacy"}, testing::NamedCase{"Gate"},
+                                           testing::NamedCase{"ParentsCorner"}),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace td

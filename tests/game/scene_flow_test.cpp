@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/backend/pixel_image.h"
 #include "platform/scene/script.h"
 #include "services/background_music.h"
+#include "services/next_scene_buttons.h"
 #include "services/loading_scene.h"
 #include "services/scene_table.h"
 #include "services/screen_fader.h"
@@ -10,6 +16,7 @@
 #include "support/cases.h"
 #include "support/files.h"
 #include "support/game.h"
+#include "support/log_capture.h"
 
 namespace td {
 namespace {
@@ -75,7 +82,7 @@ TEST_F(FlowTest, AMissingSceneLeavesTheLoadingScreenInViewAndBackGoesHome) {
     app->advance(3);
     EXPECT_EQ(scene(), "LoadingScene");
     EXPECT_EQ(engine().overlay.color.a, 0.0f);
-    run("key back\nwait 0.1");
+    run("key back\nwait 1");
     EXPECT_EQ(scene(), "1.MainScene");
 }
 
@@ -125,11 +132,14 @@ TEST_F(FlowTest, FaderUncoversInAboutSixTenthsOfASecond) {
     EXPECT_EQ(engine().overlay.color.a, 0.0f);
 }
 
-TEST_F(FlowTest, BackKeyLoadsItsSceneAtOnceWithoutAFade) {
+TEST_F(FlowTest, BackKeyFadesOutThenLoadsItsScene) {
     start("2.SelectionScene");
     app->advance(1);
-    run("key back");
-    EXPECT_EQ(scene(), "1.MainScene");
+    run("key back\nkey back");
+    EXPECT_EQ(ScreenFader::instance()->FadingDirection, 1);
+    EXPECT_EQ(ticksUntilScene("1.MainScene"), 47) << "the fade time in real time, counted from the first press";
+    app->advance(1);
+    EXPECT_EQ(loads("1.MainScene"), 1);
 }
 
 TEST_F(FlowTest, UnknownSceneNameIsReportedAndTheGameStays) {
@@ -138,6 +148,59 @@ TEST_F(FlowTest, UnknownSceneNameIsReportedAndTheGameStays) {
     app->tick();
     EXPECT_EQ(scene(), "2.SelectionScene");
 }
+
+// A direct load or the Back key towards a scene that is not in the build, or that will not load,
+// must never leave the cover on: the log says so and the child stays in the scene, which still
+// works (the same way out goes through once it names a scene that is there).
+struct MissingCase : testing::NamedCase {
+    bool back;           // the Back key; else the direct next button
+    const char* target;  // what the way out names
+};
+class WayOutToAMissingScene : public FlowTest, public ::testing::WithParamInterface<MissingCase> {
+protected:
+    // The flow fixture plus "broken stage": in the index, but its file names a script no build has.
+    std::string flowWithABrokenScene() {
+        namespace fs = std::filesystem;
+        fs::copy(testing::fixturePath("flow"), assets.path(), fs::copy_options::recursive);
+        std::ofstream(assets / "scenes/broken_stage.json")
+            << R"({"camera": {"size": 5}, "objects": [{"name": "Broken", "scripts": [{"class": "NoSuchScriptInAnyBuild"}]}]})";
+        std::ifstream in(assets / "scenes/index.json");
+        auto index = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+        index["scenes"]["broken stage"] = "broken_stage.json";
+        std::ofstream(assets / "scenes/index.json") << index.dump(2);
+        return assets.string();
+    }
+    testing::TempDir assets{"assets"};
+};
+TEST_P(WayOutToAMissingScene, UncoversStaysAndWorksAgain) {
+    const MissingCase& c = GetParam();
+    testing::LogCapture logged;
+    start("2.SelectionScene", flowWithABrokenScene());
+    app->advance(1);
+    auto* direct = script<GoToNextSceneDirect>("Canvas/directButton");
+    auto* back = script<BackButtonScript>("Back");
+    ASSERT_TRUE(direct && back);
+    (c.back ? back->goToSceneName : direct->sceneName) = c.target;
+    const std::string way = c.back ? "key back" : "press Canvas/directButton";
+
+    run(way + "\nwait 0.9");
+    EXPECT_EQ(scene(), "2.SelectionScene");
+    EXPECT_TRUE(logged.mentions(std::string("cannot load scene \"") + c.target + "\"")) << "the log says which";
+    EXPECT_TRUE(logged.mentions("staying on \"2.SelectionScene\""));
+    EXPECT_EQ(ScreenFader::instance()->FadingDirection, -1);
+    app->advance(0.7f);
+    EXPECT_EQ(engine().overlay.color.a, 0.0f) << "the scene is in view again";
+
+    (c.back ? back->goToSceneName : direct->sceneName) = "3.2.0.WashroomScene";
+    run(way);
+    EXPECT_GT(ticksUntilScene("3.2.0.WashroomScene", 60), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Ways, WayOutToAMissingScene,
+                         ::testing::Values(MissingCase{{"DirectToAName"}, false, "no such scene"},
+                                           MissingCase{{"DirectToABrokenFile"}, false, "broken stage"},
+                                           MissingCase{{"BackToAName"}, true, "no such scene"},
+                                           MissingCase{{"BackToABrokenFile"}, true, "broken stage"}),
+                         testing::CaseName{});
 
 TEST_F(FlowTest, ReturningToTheMenuKeepsOneMusicObjectAndRestartsIt) {
     start("1.MainScene");

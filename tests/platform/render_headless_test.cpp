@@ -124,9 +124,9 @@ TEST_F(HeadlessShot, MissingImagesDrawNothingAndTheOverlayCoversAll) {
 
 // Vector art is rasterised at a few widths only, always at least as wide as it shows.
 TEST(RasterStep, RoundsUpToAFewSizes) {
-    const std::pair<float, int> cases[] = {{0, 64},     {-5, 64},     {64, 64},     {65, 128},   {250, 256},
-                                           {257, 384},  {384, 384},   {385, 512},   {700, 768},  {1000, 1024},
-                                           {1025, 1536}, {3000, 3072}, {5000, 4096}, {1e9f, 4096}};
+    const std::pair<float, int> cases[] = {{0, 64},      {-5, 64},     {64, 64},     {65, 128},    {250, 256},
+                                           {257, 320},   {512, 512},   {513, 640},   {700, 768},   {1000, 1024},
+                                           {1025, 1280}, {1728, 1792}, {3000, 3072}, {5000, 4096}, {1e9f, 4096}};
     for (auto [pixels, step] : cases) EXPECT_EQ(rasterStep(pixels), step) << pixels;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "support/cases.h"
@@ -75,40 +76,60 @@ TEST_F(SettingsStore, AStaleTemporaryFileIsIgnoredAndReplaced) {
     EXPECT_EQ(again.getInt("selectedTieNumber"), 2);
 }
 
-struct CorruptCase : td::testing::NamedCase {
+using Values = std::map<std::string, int>;
+struct DamagedCase : td::testing::NamedCase {
     const char* text;
+    Values kept;          // what must still read after the damage
+    const char* badKey;   // named in the log line ("" when none is)
 };
-class CorruptSettings : public SettingsStore, public ::testing::WithParamInterface<CorruptCase> {};
+class DamagedSettings : public SettingsStore, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(CorruptSettings, ReadAsDefaultsWithOneLineAndAreKeptAsideBeforeTheNextWrite) {
-    writeFile(GetParam().text);
+// One bad entry costs that entry alone: "IsWeRated" beside a junk key must stay, or the rate-us
+// card would come back to a family that already rated.
+TEST_P(DamagedSettings, KeepEveryGoodValueWithOneLineAndAreKeptAsideBeforeTheNextWrite) {
+    const DamagedCase& c = GetParam();
+    writeFile(c.text);
     Settings s;
     s.open(dir.string());
-    EXPECT_EQ(s.getInt("IsWeRated"), 0);
+    EXPECT_EQ(s.all(), c.kept);
     ASSERT_EQ(logged.lines.size(), 1u);
     EXPECT_NE(logged.lines[0].find("settings.json"), std::string::npos) << logged.lines[0];
+    EXPECT_NE(logged.lines[0].find(c.badKey), std::string::npos) << logged.lines[0];
     EXPECT_TRUE(asideFiles().empty()) << "reading alone changes nothing on disk";
 
-    s.setInt("IsWeRated", 1);
+    s.setInt("selectedShoesNumber", 4);
     auto aside = asideFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(readFile(aside[0]), GetParam().text) << "the old bytes are kept as they were";
+    EXPECT_EQ(readFile(aside[0]), c.text) << "the old bytes are kept as they were";
+    Values want = c.kept;
+    want["selectedShoesNumber"] = 4;
+    const size_t lines = logged.lines.size();
     Settings again;
     again.open(dir.string());
-    EXPECT_EQ(again.getInt("IsWeRated"), 1);
+    EXPECT_EQ(again.all(), want) << "the bad entries are gone from the new file";
+    EXPECT_EQ(logged.lines.size(), lines) << "the new file reads cleanly";
 }
-INSTANTIATE_TEST_SUITE_P(Files, CorruptSettings,
-                         ::testing::Values(CorruptCase{"truncated", "{\"IsWeRated\": 1, \"sel"},
-                                           CorruptCase{"notAnObject", "[1, 2, 3]"},
-                                           CorruptCase{"binary", "\x01\x02garbage\xff"},
-                                           CorruptCase{"textValue", "{\"IsWeRated\": \"yes\"}"},
-                                           CorruptCase{"tooBig", "{\"IsWeRated\": 99999999999}"},
-                                           CorruptCase{"past64BitsReadsAsMinusOne", "{\"IsWeRated\": 18446744073709551615}"},
-                                           CorruptCase{"past64BitsReadsAsIntMin", "{\"IsWeRated\": 18446744071562067968}"},
-                                           CorruptCase{"belowInt", "{\"IsWeRated\": -2147483649}"},
-                                           CorruptCase{"fraction", "{\"IsWeRated\": 1.5}"},
-                                           CorruptCase{"empty", ""}),
-                         td::testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSettings,
+    ::testing::Values(
+        DamagedCase{"junkKey", R"({"IsWeRated": 1, "junk": "abc", "selectedCharacterNumber": 2})",
+                    {{"IsWeRated", 1}, {"selectedCharacterNumber", 2}}, "\"junk\""},
+        DamagedCase{"wrongTypes", R"({"IsWeRated": 1, "selectedCharacterNumber": "2", "selectedTieNumber": 1.5, "x": null})",
+                    {{"IsWeRated", 1}}, "\"selectedCharacterNumber\""},
+        DamagedCase{"tooBig", R"({"IsWeRated": 99999999999, "selectedTieNumber": 3})", {{"selectedTieNumber", 3}}, "IsWeRated"},
+        // Past the signed 64-bit range the parser keeps an unsigned number: not -1, not INT_MIN.
+        DamagedCase{"pastSigned64", R"({"IsWeRated": 1, "selectedTieNumber": 18446744073709551615})", {{"IsWeRated", 1}},
+                    "selectedTieNumber"},
+        DamagedCase{"pastSigned64ReadAsIntMin", R"({"IsWeRated": 1, "selectedTieNumber": 18446744071562067968})", {{"IsWeRated", 1}},
+                    "selectedTieNumber"},
+        DamagedCase{"strayWordInOurLayout", "{\n  \"IsWeRated\": 1,\n  oops\n  \"selectedCharacterNumber\": 2\n}\n",
+                    {{"IsWeRated", 1}, {"selectedCharacterNumber", 2}}, ""},
+        DamagedCase{"truncated", "{\"IsWeRated\": 1, \"sel", {{"IsWeRated", 1}}, ""},
+        DamagedCase{"cutInANumber", "{\n  \"IsWeRated\": 1,\n  \"selectedCharacterNumber\": 2", {{"IsWeRated", 1}}, ""},
+        DamagedCase{"notAnObject", "[1, 2, 3]", {}, ""},
+        DamagedCase{"binary", "\x01\x02garbage\xff", {}, ""},
+        DamagedCase{"empty", "", {}, ""}),
+    td::testing::CaseName{});
 
 // Something that is not a plain file stands where the settings belong: a FIFO (reading it would
 // block the start for good), a link to an endless device, a folder, a file far too big. Each reads

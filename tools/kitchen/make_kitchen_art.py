@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the kitchen's art (assets/art/kitchen/) and the little animations of its ingredients
-(assets/anim/kitchen/: an egg cracking, a vegetable being cut, a chip cutter pressing).
+(assets/anim/kitchen/: an egg cracking, a vegetable or a fruit being cut, the noodles cut on their
+board).
 
     python3 tools/kitchen/make_kitchen_art.py            # from the repository root
 
@@ -20,8 +21,11 @@ ANIM = os.path.join(ROOT, "assets", "anim", "kitchen")
 
 from kit import svg  # noqa: E402
 
+import batter  # noqa: E402
+import blender  # noqa: E402
 import cookware  # noqa: E402
 import food  # noqa: E402
+import noodles  # noqa: E402
 import menu  # noqa: E402
 import kitchen_rooms as rooms  # noqa: E402
 
@@ -75,6 +79,8 @@ def pieces():
         p["card_%s.svg" % colour] = (lambda h=hexc: menu.menu_card(h))
     for kind in ("sandwich", "omelet", "fries", "donut", "milkshake", "noodles"):
         p["served_%s.svg" % kind] = (lambda k=kind: menu.served(k))
+    for more in (batter.pieces(), blender.pieces(), noodles.pieces()):
+        p.update(more)
     return p
 
 
@@ -83,10 +89,27 @@ def anims():
     art = "art/kitchen/"
     out = {"egg_crack.json": ("An egg cracking open when it lands.", "Crack",
                               [[0, art + "egg.svg"], [0.12, art + "egg_cracked.svg"], [0.3, art + "egg_open.svg"]], 0.7)}
-    for kind in ("tomato", "cucumber", "lettuce"):
+    for kind in ("tomato", "cucumber", "lettuce", "apple", "banana", "strawberry"):
         out["cut_%s.json" % kind] = ("The %s cut on the plate by a knife that chops three times." % kind, "Cut",
                                      [[0, art + kind + ".svg"], [0.15, art + kind + "_marked.svg"], [0.45, art + kind + "_cut.svg"]], 0.6)
     return out
+
+
+def noodle_cut():
+    """The board cutting the rolled dough into noodles: its knife chops across it, strip by strip,
+    for as long as the stage's cutting loop plays."""
+    art = "art/kitchen/"
+    chops, step, length = 10, 0.5, 5.4
+    keys = []
+    for k in range(chops):
+        x = -1.35 + 2.7 * k / (chops - 1)
+        t = 0.2 + k * step
+        keys += [[round(t, 2), round(x, 3), 0.95], [round(t + step * 0.5, 2), round(x, 3), 0.2]]
+    tracks = [{"path": "Dough", "property": "sprite",
+               "keys": [[0, art + "dough_sheet.svg"], [0.6, art + "dough_sheet_marked.svg"], [length - 0.3, art + "noodle_strips.svg"]]},
+              {"path": "Knife", "property": "active", "keys": [[0, True], [length, False]]},
+              {"path": "Knife", "property": "position", "keys": [[0, -1.35, 1.3]] + keys + [[length, 1.35, 1.3]]}]
+    return {"default": "Cut", "states": [{"name": "Cut", "length": length, "loop": False, "tracks": tracks}]}
 
 
 # The knife of a cut: a child "Knife" of the vegetable, shown for three chops across it.
@@ -112,6 +135,9 @@ def main():
         tracks = [{"path": "", "property": "sprite", "keys": keys}] + (KNIFE if name.startswith("cut_") else [])
         data = {"default": state, "states": [{"name": state, "length": length, "loop": False, "tracks": tracks}]}
         write(os.path.join(ANIM, name), "// %s Written by tools/kitchen/make_kitchen_art.py.\n%s\n" % (note, json.dumps(data, indent=1)))
+    write(os.path.join(ANIM, "cut_noodles.json"),
+          "// The rolled dough cut into noodles on the board, its knife chopping across strip by strip. "
+          "Written by tools/kitchen/make_kitchen_art.py.\n%s\n" % json.dumps(noodle_cut(), indent=1))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,13 @@ void BurnerSwitch::bind(Fields& f) {
     f.field("sound", sound).optional();
     f.field("hint", hint).optional();
     f.field("gates", gates).optional();
+    f.field("runFor", runFor).optional();
+    f.field("loop", loop).optional();
+    f.field("shake", shake).optional();
+    f.field("shakeStrength", shakeStrength).optional();
+    f.field("vibrato", vibrato).optional();
+    f.field("randomness", randomness).optional();
+    f.field("shakeFades", shakeFades).optional();
     f.field("lit", lit).state();
 }
 
@@ -56,6 +63,20 @@ void CrackEgg::bind(Fields& f) {
 void Gate::bind(Fields& f) {
     f.field("after", after).optional();
     f.field("until", until).optional();
+}
+
+void Cutter::bind(Fields& f) {
+    f.field("point", point);
+    f.field("away", away);
+    f.field("time", time).optional();
+    f.field("again", again).optional();
+    f.field("used", used).state();
+}
+
+void Knife::bind(Fields& f) {
+    f.field("landing", landing).optional();
+    f.field("loop", loop).optional();
+    f.field("time", time).optional();
 }
 
 void StepLine::bind(Fields& f) {

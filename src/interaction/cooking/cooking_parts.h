@@ -20,6 +20,10 @@ namespace td {
 // A stove knob (or a blender switch): tapped once, it flips its sprite, lights its flames and
 // starts its sound object. While `gates` is set and it is not lit, nothing else in the stage
 // answers. The object also needs a TapTarget.
+//
+// A machine's switch (a blender: `runFor` > 0, usually with `gates` false and a Gate) is the
+// stage's last action: from the tap on nothing answers, the machine runs for `runFor` seconds
+// with `loop` on the loop channel while `shake` rattles about z, and then the stage is done.
 class BurnerSwitch : public Script {
 public:
     TD_SCRIPT(BurnerSwitch)
@@ -30,8 +34,17 @@ public:
     HintPath hint;               // shown from scene start until it is lit; none: no hint
     bool gates = true;
 
+    float runFor = 0;         // a machine runs this long, then the stage ends; 0: a burner
+    AudioClip loop;           // while the machine runs
+    ObjRef shake;             // rattled while it runs (the blender's jar)
+    float shakeStrength = 10; // degrees about z
+    int vibrato = 4;
+    float randomness = 80;
+    bool shakeFades = false;
+
     bool lit = false;  // state
     bool hasHint() const { return !(hint.from == hint.to); }
+    bool machine() const { return runFor > 0; }
 };
 
 // Something that slides into view when its turn comes and out when it is done: a tray, a bottle,
@@ -119,6 +132,35 @@ public:
 
     std::vector<std::string> after;
     std::string until;
+};
+
+// A tool tapped once that stamps what lies under it (a dough cutter): it jumps down onto `point`,
+// comes down again there and hops away to `away`. It answers once only, whatever comes after.
+// The object also needs a TapTarget.
+class Cutter : public Script {
+public:
+    TD_SCRIPT(Cutter)
+    void bind(Fields& f) override;
+
+    Vec3 point;
+    Vec3 away;
+    float time = 1;     // the jump down
+    float again = 0.5f; // the second press and the hop away, each
+
+    bool used = false;  // state
+};
+
+// A knife that cuts on a board with its cutting loop: dropped on the board, it jumps to the
+// board's child `landing`, hands over to the board's animator (which draws its own knife) and
+// `loop` plays on the loop channel for `time` seconds.
+class Knife : public Script {
+public:
+    TD_SCRIPT(Knife)
+    void bind(Fields& f) override;
+
+    std::string landing = "knifeObject";
+    AudioClip loop;
+    float time = 5.7f;
 };
 
 // The spoken line of a step: said once, the first time the parts on this object answer and the

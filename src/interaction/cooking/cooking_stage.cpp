@@ -34,6 +34,10 @@ const CrackEgg& fallbackCrack() {
     static const CrackEgg c;
     return c;
 }
+const Knife& fallbackKnife() {
+    static const Knife k;
+    return k;
+}
 
 }  // namespace
 
@@ -74,6 +78,14 @@ void CookingStage::start() {
         if (b->hasHint()) showHint(b->hint);
         break;
     }
+    // A switch that holds nothing back (a blender's, behind its Gate) is the stage's burnerButton
+    // all the same until it is used.
+    if (!burnerButton)
+        for (BurnerSwitch* b : burners_)
+            if (!b->lit) {
+                burnerButton = b->object();
+                break;
+            }
 }
 
 void CookingStage::update() { sayStepLines(); }
@@ -81,6 +93,7 @@ void CookingStage::update() { sayStepLines(); }
 // --- what answers ---------------------------------------------------------------------------------
 bool CookingStage::offers(Object& o) {
     if (auto* b = o.script<BurnerSwitch>(); b && b->lit) return false;
+    if (auto* c = o.script<Cutter>(); c && c->used) return false;
     if (touchable(o)) {
         for (BurnerSwitch* b : burners_)
             if (b->gates && !b->lit && b->object() != &o) return false;
@@ -130,6 +143,22 @@ void CookingStage::light(BurnerSwitch& burner) {
         if (Object* flame = f.get()) particles::play(*flame);
     hideHint();
     onBurnerLit();
+    if (burner.machine()) runMachine(burner);
+}
+
+void CookingStage::runMachine(BurnerSwitch& m) {
+    if (!m.loop.empty()) sound::loop(m.loop);
+    Sequence s = sequence();
+    if (Object* jar = m.shake.get())
+        s.then(tween::shakeRotation(*jar, m.runFor, Vec3{0, 0, m.shakeStrength}, m.vibrato, m.randomness, m.shakeFades));
+    else s.wait(m.runFor);
+    // The run is the stage's last action: nothing answers from the tap until the next button.
+    s.call(*this, [this] {
+        sound::stopLoop();
+        onMachineStopped();
+        stageDone();
+    });
+    lockDuring(s);
 }
 
 // --- holders --------------------------------------------------------------------------------------
@@ -243,6 +272,7 @@ void CookingStage::landed(Object& c, const Pour& how) {
         else sound::loop(how.loop);
     }
     layers(c.name);
+    onPourLanded(c);
 }
 
 Sequence CookingStage::layers(const std::string& by) {
@@ -288,6 +318,57 @@ Sequence CookingStage::crack(Object& egg, const AudioClip& sound, std::function<
     s.call(egg, [&egg, cracked = std::move(cracked)] {
         egg.setActive(false);
         if (cracked) cracked();
+    });
+    return lockDuring(s);
+}
+
+// --- cutters and knives ----------------------------------------------------------------------------
+Sequence CookingStage::stamp(Object& tool, std::function<void()> landed, std::function<void()> done) {
+    Cutter* how = tool.script<Cutter>();
+    if (!how) {
+        log::error(where(tool) + " has no Cutter part; it stamps where it stands");
+        Sequence s = sequence();
+        s.call(tool, [landed = std::move(landed), done = std::move(done)] {
+            if (landed) landed();
+            if (done) done();
+        });
+        return lockDuring(s);
+    }
+    how->used = true;
+    hideHint();
+    Sequence s = sequence();
+    s.then(tween::jump(tool, how->point, 1, 1, how->time));
+    s.call(tool, [landed = std::move(landed)] {
+        if (landed) landed();
+    });
+    s.then(tween::jump(tool, how->point, 1, 1, how->again));
+    s.then(tween::jump(tool, how->away, 1, 1, how->again));
+    s.call(tool, [done = std::move(done)] {
+        if (done) done();
+    });
+    return lockDuring(s);
+}
+
+Sequence CookingStage::chop(Object& knife, Object& board, std::function<void()> done) {
+    const Knife* found = knife.script<Knife>();
+    if (!found) log::error(where(knife) + " has no Knife part; it cuts with the defaults");
+    const Knife& how = found ? *found : fallbackKnife();
+    Object* at = board.child(how.landing);
+    if (!at) log::error(where(board) + " has no child \"" + how.landing + "\" for the knife to land on");
+    const Vec3 land = at ? at->position() : board.position();
+    ObjRef boardRef = &board;
+    Sequence s = sequence();
+    s.then(tween::jump(knife, land, 1, 1, 1.0f));
+    s.call(knife, [&knife, &how, boardRef] {
+        // The board's cutting draws its own knife.
+        knife.setActive(false);
+        if (Object* b = boardRef.get()) cooking::playAnimator(*b);
+        if (!how.loop.empty()) sound::loop(how.loop);
+    });
+    s.wait(how.time);
+    s.call(*this, [done = std::move(done)] {
+        sound::stopLoop();
+        if (done) done();
     });
     return lockDuring(s);
 }
@@ -349,6 +430,14 @@ TweenRef throb(Object& item) {
 }
 
 TweenRef fadeTo(Object& item, float alpha, float time) { return tween::color(item, Color{1, 1, 1, alpha}, time); }
+
+void setAlpha(Object& item, float alpha) {
+    if (item.sprite) item.sprite->color = Color{1, 1, 1, alpha};
+}
+
+void setFill(Object* bar, float amount) {
+    if (bar && bar->image) bar->image->setFillAmount(amount);
+}
 
 void showFrame(Object& item, const SpriteAsset& frame) {
     if (item.sprite && !frame.empty()) item.sprite->image = frame.path;

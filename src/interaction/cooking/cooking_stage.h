@@ -49,6 +49,12 @@ public:
                    std::function<void()> landed = {});
     // The layer effects named after `by`, played together as one sequence step.
     Sequence layers(const std::string& by);
+    // The cutter just tapped stamps by its Cutter part, once: `landed` runs as it first comes
+    // down, `done` once it has hopped away. The stage is locked until then.
+    Sequence stamp(Object& cutter, std::function<void()> landed, std::function<void()> done);
+    // The knife just handed off cuts on `board` by its Knife part: it lands, the board's animator
+    // cuts with the loop playing, and `done` runs when the cutting time is over (loop stopped).
+    Sequence chop(Object& knife, Object& board, std::function<void()> done);
 
     // A loop the stage keeps on the loop channel until stopAmbient() or the end of the stage.
     void startAmbient(const AudioClip& clip);
@@ -74,6 +80,10 @@ protected:
     // The stage's own rule of what answers, on top of the kit's burner, holders and gates.
     virtual bool stageOffers(Object& /*object*/) { return true; }
     virtual void onBurnerLit() {}
+    // A machine's switch (BurnerSwitch with runFor): its run is over, just before the stage ends.
+    virtual void onMachineStopped() {}
+    // A pour has landed at its point: its particle, loop and layers have started.
+    virtual void onPourLanded(Object& /*container*/) {}
     virtual void onStageTapped(Object& /*target*/) {}
     // Whether the success hand-off of `item` plays a cheer-up; by default its Pour part says.
     virtual bool cheersAtDrop(Object& item);
@@ -87,6 +97,7 @@ protected:
 
 private:
     void light(BurnerSwitch& burner);
+    void runMachine(BurnerSwitch& machine);
     void landed(Object& container, const Pour& how);
     bool gateOpen(const Gate& gate) const;
     void sayStepLines();
@@ -109,6 +120,10 @@ namespace cooking {
 TweenRef throb(Object& item);
 // A colour tween to white with `alpha`.
 TweenRef fadeTo(Object& item, float alpha, float time);
+// White with `alpha` at once.
+void setAlpha(Object& item, float alpha);
+// A progress bar's filled image (a UI image with a fill amount), kept in 0..1.
+void setFill(Object* bar, float amount);
 // The sprite's picture.
 void showFrame(Object& item, const SpriteAsset& frame);
 // Enables the animator and plays its default state from the start (a crack, a cut).

@@ -12,6 +12,8 @@ void registerCooking() {
     registerScript<CrackEgg>();
     registerScript<Gate>();
     registerScript<StepLine>();
+    registerScript<Cutter>();
+    registerScript<Knife>();
 }
 
 }  // namespace td

@@ -7,10 +7,6 @@
 
 namespace td::minigame {
 
-Sequence dropTitle(Object& title, float downY, float upY) {
-    return tween::sequence(title).then(tween::moveY(title, downY, 1.0f)).wait(2.0f).then(tween::moveY(title, upY, 1.0f));
-}
-
 TweenRef pulse(Object& o, float seconds) {
     return tween::scale(o, o.localScale.x - 0.05f, seconds).loops(-1, LoopType::Restart);
 }

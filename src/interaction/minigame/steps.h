@@ -9,8 +9,6 @@ class Scene;
 
 namespace minigame {
 
-// The game's title drops to `downY` over 1 s, stays 2 s and rises to `upY` over 1 s, out of the way.
-Sequence dropTitle(Object& title, float downY, float upY);
 // The idle pulse that says "touch me": a scale tween to (its x scale - 0.05) over `seconds`,
 // starting over at every loop.
 TweenRef pulse(Object& o, float seconds);

@@ -7,16 +7,22 @@
 
 namespace td {
 
-int SilentAudioBackend::play(const std::string&, float, bool loop) {
+int SilentAudioBackend::play(const std::string&, float volume, bool loop) {
     size_t i = 0;
     while (i < channels_.size() && channels_[i].active) ++i;
     if (i == channels_.size()) channels_.push_back({});
     // Without decoding we do not know a one-shot's length; half a second is a fair stand-in.
-    channels_[i] = {true, loop, loop ? 0.0f : 0.5f};
+    channels_[i] = {true, loop, loop ? 0.0f : 0.5f, volume};
     return static_cast<int>(i);
 }
 void SilentAudioBackend::stop(int ch) {
     if (ch >= 0 && static_cast<size_t>(ch) < channels_.size()) channels_[static_cast<size_t>(ch)].active = false;
+}
+void SilentAudioBackend::setVolume(int ch, float volume) {
+    if (ch >= 0 && static_cast<size_t>(ch) < channels_.size()) channels_[static_cast<size_t>(ch)].volume = volume;
+}
+float SilentAudioBackend::volumeOf(int ch) const {
+    return isPlaying(ch) ? channels_[static_cast<size_t>(ch)].volume : 0.0f;
 }
 bool SilentAudioBackend::isPlaying(int ch) const {
     return ch >= 0 && static_cast<size_t>(ch) < channels_.size() && channels_[static_cast<size_t>(ch)].active;
@@ -52,19 +58,39 @@ std::string Audio::resolve(const std::string& clip) const { return assets_ ? ass
 void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bool loop) {
     stop(source);
     if (clip.empty()) return;
-    record({clipName(clip), owner.path(), loop});
-    if (backend_) source.channel = backend_->play(resolve(clip), source.volume, loop);
+    float volume = source.volume * gainOf(clip);
+    record({clipName(clip), owner.path(), loop, volume});
+    if (!backend_) return;
+    source.channel = backend_->play(resolve(clip), volume, loop);
+    if (source.channel >= 0) channels_[source.channel] = {clip, source.volume};
 }
 
 void Audio::playOneShot(Object& owner, AudioSource& source, const std::string& clip, float volumeScale) {
     if (clip.empty()) return;
-    record({clipName(clip), owner.path(), false});
-    if (backend_) backend_->play(resolve(clip), source.volume * volumeScale, false);
+    float volume = source.volume * volumeScale * gainOf(clip);
+    record({clipName(clip), owner.path(), false, volume});
+    if (backend_) {
+        int ch = backend_->play(resolve(clip), volume, false);
+        channels_.erase(ch);  // a one-shot: not a source's own clip
+    }
 }
 
 void Audio::stop(AudioSource& source) {
     if (backend_ && source.channel >= 0) backend_->stop(source.channel);
+    channels_.erase(source.channel);
     source.channel = -1;
+}
+
+void Audio::refreshVolumes() {
+    if (!backend_) return;
+    for (auto it = channels_.begin(); it != channels_.end();) {
+        if (!backend_->isPlaying(it->first)) {
+            it = channels_.erase(it);
+            continue;
+        }
+        backend_->setVolume(it->first, it->second.volume * gainOf(it->second.clip));
+        ++it;
+    }
 }
 
 bool Audio::isPlaying(const AudioSource& source) const {
@@ -73,11 +99,15 @@ bool Audio::isPlaying(const AudioSource& source) const {
 
 void Audio::setVolume(AudioSource& source, float volume) {
     source.volume = volume;
-    if (backend_ && source.channel >= 0) backend_->setVolume(source.channel, volume);
+    if (!backend_ || source.channel < 0) return;
+    auto it = channels_.find(source.channel);
+    if (it != channels_.end()) it->second.volume = volume;
+    backend_->setVolume(source.channel, volume * (it != channels_.end() ? gainOf(it->second.clip) : 1.0f));
 }
 
 void Audio::stopAll() {
     if (backend_) backend_->stopAll();
+    channels_.clear();
 }
 
 }  // namespace td

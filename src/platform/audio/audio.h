@@ -2,6 +2,7 @@
 // (clip name and the source's object path) so tests and the state dump can tell what was heard.
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,14 +34,17 @@ public:
     int play(const std::string& file, float volume, bool loop) override;
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
-    void setVolume(int, float) override {}
+    void setVolume(int channel, float volume) override;
     void stopAll() override;
     void advance(float seconds) override;
+    // The volume the channel plays at now (0 when it plays nothing), for tests.
+    float volumeOf(int channel) const;
 
 private:
     struct Channel {
         bool active = false, loop = false;
         float remaining = 0;
+        float volume = 1;
     };
     std::vector<Channel> channels_;
 };
@@ -49,11 +53,15 @@ struct PlayedClip {
     std::string clip;     // the clip's name (file stem: "buttonClick")
     std::string channel;  // path of the source object that played it
     bool loop = false;
+    float volume = 1;     // what it was started at, the player's switches included
 };
 
 class Audio {
 public:
-    void setBackend(AudioBackend* backend) { backend_ = backend; }
+    void setBackend(AudioBackend* backend) {
+        backend_ = backend;
+        channels_.clear();
+    }
     AudioBackend* backend() const { return backend_; }
     void setAssets(const Assets* assets) { assets_ = assets; }
 
@@ -75,10 +83,22 @@ public:
         played_.clear();
         counts_.clear();
     }
+    // The player's switches (voice, effects, music): a factor for each clip by its asset path,
+    // applied to everything that plays. None plays everything as set.
+    std::function<float(const std::string& clip)> gain;
+    // Applies a changed gain at once to the sources' own clips still playing (the music).
+    void refreshVolumes();
+
     static std::string clipName(const std::string& path);
 
 private:
     std::string resolve(const std::string& clip) const;
+    float gainOf(const std::string& clip) const { return gain ? gain(clip) : 1.0f; }
+    struct Playing {
+        std::string clip;
+        float volume = 1;
+    };
+    std::map<int, Playing> channels_;  // a source's own channel: what plays there and its volume
     AudioBackend* backend_ = nullptr;
     const Assets* assets_ = nullptr;
     void record(PlayedClip clip);

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/flat_art.h"
 #include "platform/render/shapes.h"
 #include "platform/render/ui_layout.h"
 #include "platform/scene/scene.h"
@@ -145,6 +146,30 @@ void drawCanvas(DrawList& list, Object& canvas, Vec2 screen) {
     forEachWidget(canvas, screen, [&](Object& w, const Affine2& m) { drawWidget(list, w, m); });
 }
 
+// Flat drawings become plain quads of their colour, and what is fully transparent goes: neither
+// needs a texture, and a see-through quad the size of the screen still costs a fill.
+void simplify(const Assets& assets, DrawList& list) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::Triangles) {
+            DrawVertex* v = &list.vertices[static_cast<size_t>(c.firstVertex)];
+            if (!c.texture.empty())
+                if (std::optional<Color> flat = flatColorOfFile(assets.path(c.texture))) {
+                    for (int k = 0; k < c.vertexCount; ++k) v[k].color = v[k].color * *flat;
+                    c.texture.clear();
+                    c.texturePixels = {};
+                }
+            bool seen = false;
+            for (int k = 0; k < c.vertexCount && !seen; ++k) seen = v[k].color.a >= kVisibleAlpha;
+            if (!seen) continue;
+        }
+        if (kept != i) list.commands[kept] = std::move(c);
+        ++kept;
+    }
+    list.commands.resize(kept);
+}
+
 bool itemBefore(const WorldItem& a, const WorldItem& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
@@ -160,6 +185,18 @@ void buildDrawList(Engine& engine, DrawList& out) {
     Object* cam = cur ? cur->mainCamera() : nullptr;
     out.clear = cam && cam->camera ? cam->camera->background : Camera{}.background;
     Affine2 world = worldToScreenMatrix(sceneView(cur), screen);
+
+    // A cover that hides everything is all there is to draw: a scene's first frames under the
+    // fader need none of its art.
+    if (engine.overlay.color.a >= kOpaqueAlpha) {
+        std::optional<Color> flat = engine.overlay.image.empty() ? Color::white() : flatColorOfFile(engine.assets.path(engine.overlay.image));
+        if (flat && flat->a >= kOpaqueAlpha) {
+            // Just the clear colour: a frame with no geometry at all is the quickest there is.
+            Color c = engine.overlay.color * *flat;
+            out.clear = {c.r, c.g, c.b, 1};
+            return;
+        }
+    }
 
     std::vector<WorldItem> items;
     int seq = 0;
@@ -181,6 +218,7 @@ void buildDrawList(Engine& engine, DrawList& out) {
         Affine2 full{screen.x, 0, 0, -screen.y, 0, screen.y};  // unit square, y up -> whole screen
         addQuad(out, engine.overlay.image, full, {0, 0}, {1, 1}, engine.overlay.color, false, false, nullptr);
     }
+    simplify(engine.assets, out);
 }
 
 }  // namespace td

@@ -57,9 +57,15 @@ struct DrawList {
     DrawCommand& addText(TextRun run, const Object* source);
 };
 
+// Below this a vertex is invisible (under half a step of an 8-bit channel); at or above the
+// other it hides what is under it.
+constexpr float kVisibleAlpha = 0.5f / 255;
+constexpr float kOpaqueAlpha = 1 - 0.5f / 255;
+
 // Everything the running scene and the kept root show this frame: the world (sprites, lines,
 // particles and camera canvases sorted by layer, order, then tree order), overlay canvases over it
-// by their order, and the screen overlay last.
+// by their order, and the screen overlay last. Flat drawings come out untextured, nothing fully
+// transparent comes out, and an opaque overlay leaves nothing but its colour as the clear colour.
 void buildDrawList(Engine& engine, DrawList& out);
 
 }  // namespace td

@@ -22,6 +22,7 @@ bool SceneManager::load(const std::string& name) {
     if (!exists(name)) {
         log::error("cannot load scene \"" + name + "\": no such scene in the scene index; staying on \"" +
                    currentName() + "\"");
+        ++failedLoads_;
         return false;
     }
     pending_ = name;
@@ -35,7 +36,9 @@ bool SceneManager::applyPending() {
     std::string error;
     std::unique_ptr<Scene> next = loader_ ? loader_(name, error) : nullptr;
     if (!next) {
-        log::error("cannot load scene \"" + name + "\": " + error);
+        log::error("cannot load scene \"" + name + "\": " + error +
+                   (current_ ? "; staying on \"" + currentName() + "\"" : std::string()));
+        ++failedLoads_;
         return false;
     }
     setScene(std::move(next));
@@ -79,6 +82,7 @@ void SceneManager::reset() {
     kept_ = std::make_unique<Scene>("DontDestroyOnLoad");
     pending_.clear();
     history_.clear();
+    failedLoads_ = 0;
 }
 
 }  // namespace td

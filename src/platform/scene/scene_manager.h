@@ -30,6 +30,9 @@ public:
     // at the end of the tick too.
     bool loadAsync(const std::string& name) { return load(name); }
     bool hasPendingLoad() const { return !pending_.empty(); }
+    // How many loads failed in this run (an unknown name, a file that would not load). Whoever
+    // covered the screen for a load watches it, so a scene that stays is never left under a cover.
+    int failedLoads() const { return failedLoads_; }
 
     // Does a pending load now (the app calls it at the end of the tick). False if none or failed.
     bool applyPending();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<Scene> kept_;
     std::string pending_;
     std::deque<std::string> history_;
+    int failedLoads_ = 0;
 };
 
 }  // namespace td

@@ -5,12 +5,14 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 #include "platform/core/read_file.h"
 #include "platform/store/atomic_file.h"
+#include "platform/store/settings_file.h"
 
 namespace td {
 namespace fs = std::filesystem;
@@ -19,6 +21,18 @@ namespace {
 // A settings file holds a handful of numbers; anything bigger is not ours.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
 constexpr const char* kFileName = "settings.json";
+
+// The names of the entries set aside, shortened: a junk file can hold anything.
+std::string namesForLog(const std::vector<std::string>& keys) {
+    constexpr size_t kShown = 5, kLength = 40;
+    std::string out;
+    for (size_t i = 0; i < keys.size() && i < kShown; ++i) {
+        out += (i ? ", \"" : "\"") + keys[i].substr(0, kLength) + (keys[i].size() > kLength ? "...\"" : "\"");
+    }
+    if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+    return out;
+}
+
 }  // namespace
 
 std::string Settings::defaultDir() {
@@ -47,32 +61,17 @@ void Settings::open(const std::string& dir) {
         corrupt_ = true;
         return;
     }
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object()) {
-        log::error("settings: " + path + " is corrupt; using defaults (it will be kept aside)");
-        corrupt_ = true;
-        return;
-    }
-    std::map<std::string, int> read;
-    for (auto& [key, value] : j.items()) {
-        if (!fitsAnInt(value)) {
-            log::error("settings: " + path + " holds a bad value for \"" + key +
-                       "\"; using defaults (the file will be kept aside)");
-            corrupt_ = true;
-            return;
-        }
-        read[key] = static_cast<int>(value.get<long long>());
-    }
-    values_ = std::move(read);
-}
-
-// A whole number that an int holds. The parser keeps numbers past the signed 64-bit range as
-// unsigned ones, which read back as -1 or INT_MIN if taken for signed.
-bool Settings::fitsAnInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    if (!value.is_number_integer()) return false;
-    const long long v = value.get<long long>();
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    SettingsText read = readSettingsText(text);
+    values_ = std::move(read.values);
+    if (!read.damaged()) return;
+    // What is bad goes; every entry that reads stays. The file as it was is kept aside before the
+    // next write, so nothing a grown-up might want back is lost.
+    std::string what = read.broken ? "is corrupt" : "holds bad values";
+    if (!read.badKeys.empty()) what += " (for " + namesForLog(read.badKeys) + ")";
+    const size_t n = values_.size();
+    const std::string kept = n == 0 ? "using defaults" : "keeping " + std::to_string(n) + (n == 1 ? " good value" : " good values");
+    log::error("settings: " + path + " " + what + "; " + kept + " (the file will be kept aside)");
+    corrupt_ = true;
 }
 
 void Settings::removeLeftovers() const {
@@ -92,6 +91,10 @@ void Settings::setInt(const std::string& key, int value) {
 }
 
 bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
+
+void Settings::erase(const std::string& key) {
+    if (values_.erase(key)) save();
+}
 
 void Settings::clear() {
     values_.clear();

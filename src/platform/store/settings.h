@@ -1,12 +1,11 @@
 // The settings store: integers by key that survive the program, in the user's data folder.
 // Every change is written at once and atomically (temporary file, flush, rename), so a crash or a
-// power cut leaves either the old file or the new one. A corrupt file reads as defaults, logs one
-// line and is kept aside under another name before anything replaces it.
+// power cut leaves either the old file or the new one. A damaged file costs only its bad entries:
+// the good ones are read, one line names the rest, and the file is kept aside under another name
+// before anything replaces it.
 #pragma once
 #include <map>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace td {
 
@@ -21,6 +20,8 @@ public:
     void setInt(const std::string& key, int value);
     bool has(const std::string& key) const;
     const std::map<std::string, int>& all() const { return values_; }
+    // Forgets one value, so it reads as its default again.
+    void erase(const std::string& key);
     // Forgets every value (and writes the empty store).
     void clear();
 
@@ -35,13 +36,12 @@ public:
     void removeLeftovers() const;
 
 private:
-    static bool fitsAnInt(const nlohmann::json& value);
     void save();
     void keepCorruptFileAside();
 
     std::string dir_;
     std::map<std::string, int> values_;
-    bool corrupt_ = false;        // the file on disk did not read; move it before replacing it
+    bool corrupt_ = false;        // the file on disk had bad entries; move it before replacing it
     bool warnedWrite_ = false;    // one log line for an unwritable folder, not one per change
     std::string keptAside_;
 };

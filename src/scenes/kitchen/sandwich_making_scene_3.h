@@ -1,29 +1,14 @@
 // Sandwich, stage 3: each vegetable rides in on its holder; put it on the plate and tap it to cut
-// it there, and its holder leaves.
+// it there, and its holder leaves. The cutting on the plate is the kit's (PlateCuttingStage).
 #pragma once
-#include <vector>
-
-#include "interaction/cooking/cooking_stage.h"
+#include "interaction/cooking/plate_cutting_stage.h"
 
 namespace td {
 
-class SandwichMakingScene_3 : public CookingStage {
+class SandwichMakingScene_3 : public PlateCuttingStage {
 public:
     TD_SCRIPT(SandwichMakingScene_3)
-    void bind(Fields& f) override;
-    void start() override;
-
-    std::vector<ObjRef> arrayOfVegetables;  // in order; an animator on each plays its cutting
-    ObjRef endPlate;                        // child "Point"
-    AudioClip vegeCutSound;
-    HintPath plateHint;
-
-    ObjRef currentVegetable;  // on the plate, waiting to be cut
-
-protected:
-    bool stageOffers(Object& o) override;
-    void onDroppedOn(Object& item, Object& target) override;
-    void onStageTapped(Object& target) override;
+    void bind(Fields& f) override { bindCutting(f, "vegeCutSound"); }
 };
 
 }  // namespace td

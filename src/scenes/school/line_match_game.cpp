@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interaction/intro_title.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
@@ -35,7 +36,7 @@ void LineMatchGame::start() {
         if (Object* o = r.get()) tween::scale(*o, o->localScale.x - 0.05f, 1.0f).loops(-1, LoopType::Restart);
     // The title drops into view, stays a moment, and rises out of the pictures' way.
     if (Object* t = introTitle.get())
-        sequence().then(tween::moveY(*t, 0.24f, 1.0f)).wait(2.0f).then(tween::moveY(*t, inBagScene() ? 3.92f : 3.01f, 1.0f));
+        dropIntroTitle(*this, *t, 0.24f, inBagScene() ? 3.92f : 3.01f);
 }
 
 void LineMatchGame::clearLine() {

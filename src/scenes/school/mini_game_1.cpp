@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interaction/intro_title.h"
 #include "interaction/minigame/spoken.h"
 #include "interaction/minigame/steps.h"
 #include "platform/scene/object.h"
@@ -21,7 +22,7 @@ void MiniGame_1::bind(Fields& f) {
 
 void MiniGame_1::start() {
     DragDropScene::start();
-    if (Object* t = introTitle.get()) minigame::dropTitle(*t, kTitleDownY, kTitleUpY);
+    if (Object* t = introTitle.get()) dropIntroTitle(*this, *t, kTitleDownY, kTitleUpY);
     for (auto& r : arrayOfObjects)
         if (Object* o = r.get()) minigame::pulse(*o, kPulseSeconds);
     sound::sayAfter(*this, 0.4f, introLine);

@@ -1,5 +1,6 @@
 #include "scenes/school/mini_game_3.h"
 
+#include "interaction/intro_title.h"
 #include "interaction/minigame/number_label.h"
 #include "interaction/minigame/numbers.h"
 #include "interaction/minigame/spoken.h"
@@ -40,7 +41,7 @@ void MiniGame_3::bind(Fields& f) {
 void MiniGame_3::start() {
     DragDropScene::start();
     if (Object* b = refreshButton.get()) b->setActive(false);
-    if (Object* t = introTitle.get()) minigame::dropTitle(*t, kTitleDownY, kTitleUpY);
+    if (Object* t = introTitle.get()) dropIntroTitle(*this, *t, kTitleDownY, kTitleUpY);
     if (Object* m = flootingMachine.get())
         tween::moveY(*m, m->position().y + kBob, 1.0f).ease(Ease::InOutBack).loops(-1, LoopType::Restart);
     startRoutine(valueRoutine());

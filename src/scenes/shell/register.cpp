@@ -3,6 +3,7 @@
 #include "scenes/shell/final/final_scene.h"
 #include "scenes/shell/menu/exit_pop_up.h"
 #include "scenes/shell/menu/main_scene.h"
+#include "scenes/shell/menu/parents_corner.h"
 #include "scenes/shell/menu/privacy_policy.h"
 #include "scenes/shell/menu/rate_us_script.h"
 #include "scenes/shell/resume/saved_game_scene.h"
@@ -14,6 +15,7 @@ void registerShellScenes() {
     registerScript<PrivacyPolicy>();
     registerScript<ExitPopUp>();
     registerScript<RateUsScript>();
+    registerScript<ParentsCorner>();
     registerScript<SavedGameScene>();
     registerScript<FinalScene>();
 

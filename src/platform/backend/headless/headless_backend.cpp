@@ -26,8 +26,12 @@ public:
             error = std::string("cannot make the offscreen renderer: ") + SDL_GetError();
             return false;
         }
-        painter_ = std::make_unique<SdlPainter>(renderer_);
+        TextureCacheOptions t;
+        t.budgetBytes = o.textureBudgetBytes;
+        t.diskCacheDir = o.rasterCacheDir;  // no worker threads: runs stay exactly repeatable
+        painter_ = std::make_unique<SdlPainter>(renderer_, t);
         size_ = {static_cast<float>(o.width), static_cast<float>(o.height)};
+        drawEveryFrame_ = o.drawEveryFrame;
         return true;
     }
     ~HeadlessBackend() override {
@@ -37,17 +41,28 @@ public:
     }
 
     bool pollEvents(Engine&) override { return true; }
-    void render(Engine&) override {}
-    bool screenshot(Engine& engine, const std::string& pngPath) override {
+    void render(Engine& engine) override {
+        if (!drawEveryFrame_) return;
         engine.screenSize = size_;
         painter_->paint(engine);
+        SDL_RenderFlush(renderer_);
+    }
+    bool screenshot(Engine& engine, const std::string& pngPath) override {
+        engine.screenSize = size_;
+        painter_->paint(engine, true);
         SDL_RenderFlush(renderer_);
         return IMG_SavePNG(surface_, pngPath.c_str()) == 0;
     }
     AudioBackend& audio() override { return audio_; }
     Vec2 screenSize() const override { return size_; }
+    void prepareArt(const Engine& engine, const std::vector<ArtRequest>& art) override { painter_->prepare(engine, art); }
+    void setArtLog(std::vector<ArtEvent>* log) override { painter_->setLog(log); }
+    size_t textureBytes() const override { return painter_->textures().bytes(); }
+    size_t drawnTextureBytes() const override { return painter_->textures().drawnBytes(); }
+    bool drawsFrames() const override { return drawEveryFrame_; }
 
 private:
+    bool drawEveryFrame_ = false;
     SdlSession session_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

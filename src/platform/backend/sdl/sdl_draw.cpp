@@ -13,6 +13,7 @@
 namespace td {
 
 namespace {
+constexpr float kCoveredAlpha = 0.9f;
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 SDL_Color toSdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 SDL_Vertex vertex(Vec2 p, SDL_Color c, Vec2 uv) { return {{p.x, p.y}, c, {uv.x, uv.y}}; }
@@ -115,9 +116,9 @@ struct SdlPainter::Batch {
     std::vector<int> indices;
 };
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, TextureCacheOptions textures)
     : renderer_(renderer),
-      textures_(std::make_unique<TextureCache>(renderer)),
+      textures_(std::make_unique<TextureCache>(renderer, std::move(textures))),
       texts_(std::make_unique<TextCache>(renderer)),
       batch_(std::make_unique<Batch>()) {
     SDL_RendererInfo info;
@@ -184,7 +185,19 @@ void SdlPainter::drawText(const TextRun& run) {
     quad(label->fill, x0, y0, w, h, run.color);
 }
 
-void SdlPainter::paint(Engine& engine) {
+void SdlPainter::prepare(const Engine& engine, const std::vector<ArtRequest>& requests) {
+    std::vector<std::pair<std::string, Vec2>> wanted;
+    wanted.reserve(requests.size());
+    for (const ArtRequest& r : requests) wanted.emplace_back(engine.assets.path(r.texture), r.pixels);
+    textures_->prepare(wanted);
+}
+
+void SdlPainter::setLog(std::vector<ArtEvent>* log) {
+    textures_->setLog(log);
+    texts_->setLog(log);
+}
+
+void SdlPainter::paint(Engine& engine, bool complete) {
     // Fonts ship with the game; a test's own asset folder may not carry them.
     static const std::string beside = Assets::findBesideExecutable();
     texts_->setAssetRoots({engine.assets.root(), beside});
@@ -195,6 +208,8 @@ void SdlPainter::paint(Engine& engine) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+    // Under a nearly opaque cover a picture still being made may stay out for a frame or two.
+    bool mayWait = complete || engine.overlay.color.a < kCoveredAlpha;
     Batch& b = *batch_;
     b.texture = nullptr;
     for (const DrawCommand& c : list_.commands) {
@@ -205,7 +220,7 @@ void SdlPainter::paint(Engine& engine) {
         }
         SDL_Texture* tex = nullptr;
         if (!c.texture.empty()) {
-            tex = textures_->get(engine.assets.path(c.texture), c.texturePixels);
+            tex = textures_->get(engine.assets.path(c.texture), c.texturePixels, mayWait);
             if (!tex) continue;  // a missing image draws nothing
         }
         if (smallTriangles_ && tex && c.vertexCount == 4 && c.indexCount == 6) {
@@ -229,7 +244,7 @@ void SdlPainter::paint(Engine& engine) {
         for (int i = 0; i < c.indexCount; ++i) b.indices.push_back(base + list_.indices[static_cast<size_t>(c.firstIndex + i)]);
     }
     flush();
-    textures_->endFrame();
+    textures_->endFrame(!mayWait);
     texts_->endFrame();
 }
 

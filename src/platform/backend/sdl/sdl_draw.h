@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend/sdl/texture_cache.h"
+#include "platform/render/art_events.h"
 #include "platform/render/draw_list.h"
 
 struct SDL_Renderer;
@@ -17,14 +19,21 @@ class TextCache;
 
 class SdlPainter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer);
+    explicit SdlPainter(SDL_Renderer* renderer, TextureCacheOptions textures = {});
     ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    // Clears and draws the whole frame for engine.screenSize (does not present it).
-    void paint(Engine& engine);
+    // Clears and draws the whole frame for engine.screenSize (does not present it). A frame that
+    // is not `complete` may leave out art still being made while the screen is nearly covered;
+    // screenshots are complete.
+    void paint(Engine& engine, bool complete = false);
     const DrawList& lastList() const { return list_; }
+    // Has the images made ahead of their first use.
+    void prepare(const Engine& engine, const std::vector<ArtRequest>& requests);
+    TextureCache& textures() { return *textures_; }
+    const TextureCache& textures() const { return *textures_; }
+    void setLog(std::vector<ArtEvent>* log);
 
 private:
     void flush();

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -13,6 +14,15 @@ namespace td {
 
 namespace {
 constexpr uint64_t kKeepFrames = 120;  // a counter that changes every frame must not pile up
+// Nor may its labels fill the memory meanwhile: past this, unused labels go oldest first.
+constexpr size_t kUnusedBudgetBytes = 2u << 20;
+
+size_t bytesOf(const TextCache::Label& l) {
+    size_t fill = static_cast<size_t>(l.width) * static_cast<size_t>(l.height) * 4;
+    size_t pad = static_cast<size_t>(2 * l.outlinePixels);
+    size_t outline = l.outline ? (static_cast<size_t>(l.width) + pad) * (static_cast<size_t>(l.height) + pad) * 4 : 0;
+    return fill + outline;
+}
 
 void destroyLabel(TextCache::Label& l) {
     if (l.fill) SDL_DestroyTexture(l.fill);
@@ -52,8 +62,11 @@ TTF_Font* TextCache::font(const std::string& name, int pixels) {
     for (const std::string& root : roots_) {
         std::string path = root + "/fonts/" + file;
         if (!std::ifstream(path)) continue;
+        auto t0 = std::chrono::steady_clock::now();
         if (TTF_Font* f = TTF_OpenFont(path.c_str(), pixels)) {
             fonts_[key] = f;
+            float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (log_) log_->push_back({ArtEvent::Kind::Font, path, pixels, 0, ms, true});
             return f;
         }
     }
@@ -74,6 +87,7 @@ const TextCache::Label* TextCache::get(const TextRun& run) {
     }
     TTF_Font* f = font(run.font, px);
     if (!f) return nullptr;
+    auto t0 = std::chrono::steady_clock::now();
 
     int align = run.align == Text::Align::Left ? TTF_WRAPPED_ALIGN_LEFT
                 : run.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -98,19 +112,38 @@ const TextCache::Label* TextCache::get(const TextRun& run) {
         TTF_SetFontOutline(f, 0);
         label.outlinePixels = outline;
     }
+    if (log_) {
+        float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        log_->push_back({ArtEvent::Kind::Text, run.text, label.width, label.height, ms, true});
+    }
     auto it = labels_.emplace(key, Entry{label, frame_}).first;
     return &it->second.label;
 }
 
 void TextCache::endFrame() {
     ++frame_;
+    std::vector<std::pair<uint64_t, Key>> unused;  // (last drawn, label) of those not drawn last frame
+    size_t unusedBytes = 0;
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             destroyLabel(it->second.label);
             it = labels_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (it->second.lastUsed + 1 < frame_) {
+            unused.emplace_back(it->second.lastUsed, it->first);
+            unusedBytes += bytesOf(it->second.label);
+        }
+        ++it;
+    }
+    if (unusedBytes <= kUnusedBudgetBytes) return;
+    std::sort(unused.begin(), unused.end());
+    for (auto& [when, key] : unused) {
+        if (unusedBytes <= kUnusedBudgetBytes) break;
+        auto it = labels_.find(key);
+        unusedBytes -= bytesOf(it->second.label);
+        destroyLabel(it->second.label);
+        labels_.erase(it);
     }
 }
 

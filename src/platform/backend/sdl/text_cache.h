@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/render/art_events.h"
 #include "platform/render/draw_list.h"
 
 struct SDL_Renderer;
@@ -36,6 +37,8 @@ public:
     // The label for a run, or null when the font is missing (logged once) or the text is empty.
     const Label* get(const TextRun& run);
     void endFrame();
+    // Fonts opened and labels rendered are appended here while set.
+    void setLog(std::vector<ArtEvent>* log) { log_ = log; }
 
 private:
     using Key = std::tuple<std::string, std::string, int, int, int, int>;  // text, font, px, outline, wrap, align
@@ -51,6 +54,7 @@ private:
     std::set<std::string> missingFonts_;
     std::map<Key, Entry> labels_;
     uint64_t frame_ = 0;
+    std::vector<ArtEvent>* log_ = nullptr;
 };
 
 // The font file (below fonts/) for a font name of the scene files: "andika" and "andika-bold".

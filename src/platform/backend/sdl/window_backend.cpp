@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include "platform/backend/backends.h"
-#include "platform/backend/sdl/mixer_audio.h"
+#include <algorithm>
+#include <thread>
+
+#include "platform/backend/sdl/deferred_audio.h"
 #include "platform/backend/sdl/sdl_draw.h"
 #include "platform/backend/sdl/sdl_session.h"
 #include "platform/core/log.h"
@@ -33,8 +36,15 @@ public:
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return false;
         }
-        painter_ = std::make_unique<SdlPainter>(renderer_);
-        if (!(audio_ = MixerAudioBackend::open())) silent_ = std::make_unique<SilentAudioBackend>();
+        TextureCacheOptions t;
+        t.budgetBytes = o.textureBudgetBytes;
+        t.diskCacheDir = o.rasterCacheDir;
+        // Rasterising is the slow part of showing a scene: workers do it while frames go on,
+        // leaving a core to the main loop and one to the GL rasteriser.
+        t.workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4);
+        painter_ = std::make_unique<SdlPainter>(renderer_, t);
+        audio_ = std::make_unique<DeferredAudioBackend>();
+        finishEachFrame_ = o.finishEachFrame;
         updateSize();
         return true;
     }
@@ -101,10 +111,16 @@ public:
     void render(Engine& engine) override {
         draw(engine);
         SDL_RenderPresent(renderer_);
+        if (finishEachFrame_) {
+            // Reading a pixel back waits for the driver to finish everything queued before it.
+            Uint32 pixel = 0;
+            SDL_Rect one{0, 0, 1, 1};
+            SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        }
     }
 
     bool screenshot(Engine& engine, const std::string& pngPath) override {
-        draw(engine);
+        draw(engine, true);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -115,14 +131,19 @@ public:
         return ok;
     }
 
-    AudioBackend& audio() override { return audio_ ? static_cast<AudioBackend&>(*audio_) : *silent_; }
+    AudioBackend& audio() override { return *audio_; }
     Vec2 screenSize() const override { return size_; }
+    void prepareArt(const Engine& engine, const std::vector<ArtRequest>& art) override { painter_->prepare(engine, art); }
+    void setArtLog(std::vector<ArtEvent>* log) override { painter_->setLog(log); }
+    size_t textureBytes() const override { return painter_->textures().bytes(); }
+    size_t drawnTextureBytes() const override { return painter_->textures().drawnBytes(); }
+    bool drawsFrames() const override { return true; }
 
 private:
-    void draw(Engine& engine) {
+    void draw(Engine& engine, bool complete = false) {
         updateSize();
         engine.screenSize = size_;
-        painter_->paint(engine);
+        painter_->paint(engine, complete);
     }
     // High-DPI screens give the renderer more pixels than the window has points.
     void updateSize() {
@@ -146,10 +167,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
-    std::unique_ptr<MixerAudioBackend> audio_;
-    std::unique_ptr<SilentAudioBackend> silent_;
+    std::unique_ptr<DeferredAudioBackend> audio_;
     Vec2 size_{1280, 720};
-    bool mouseDown_ = false, fingerDown_ = false;
+    bool mouseDown_ = false, fingerDown_ = false, finishEachFrame_ = false;
     SDL_FingerID finger_ = 0;
 };
 

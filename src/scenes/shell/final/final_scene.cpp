@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "services/gate/parental_gate.h"
 #include "services/sound.h"
 
 namespace td {
@@ -158,8 +159,10 @@ Routine FinalScene::buttonsSlideIn() {
 
 void FinalScene::RateUs() {
     sound::click();
-    engine().settings.setInt("IsWeRated", 1);
-    engine().device.openUrl("https://play.google.com/store/apps/details?id=" + packageName);
+    gate::ask(*this, [this] {
+        engine().settings.setInt("IsWeRated", 1);
+        engine().device.openUrl("https://play.google.com/store/apps/details?id=" + packageName);
+    });
 }
 
 }  // namespace td

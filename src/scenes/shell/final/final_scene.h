@@ -39,7 +39,8 @@ public:
     static constexpr float kPavementY = -1.55f;
     static constexpr float kButtonsY = -259.3f;
 
-    // Button action: the game's page in the store, and the menu stops asking for a rating.
+    // Button action: behind the grown-ups' gate, the game's page in the store, and the menu stops
+    // asking for a rating.
     void RateUs();
 
 private:

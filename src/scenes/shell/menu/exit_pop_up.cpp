@@ -3,6 +3,8 @@
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "scenes/shell/menu/icon_canvas.h"
+#include "services/gate/parental_gate.h"
+#include "services/sound.h"
 
 namespace td {
 namespace {
@@ -25,7 +27,9 @@ void ExitPopUp::bind(Fields& f) {
     f.field("blackTexture", blackTexture)
         .field("ppp", ppp)
         .field("buttonAudioSource", buttonAudioSource)
-        .field("buttonClickSound", buttonClickSound);
+        .field("buttonClickSound", buttonClickSound)
+        .field("otherPopUps", otherPopUps).optional()
+        .field("question", question).optional();
     f.method("YesButton", [this] { YesButton(); });
     f.method("NoButton", [this] { NoButton(); });
     f.method("OpenExitPopUp", [this] { OpenExitPopUp(); });
@@ -43,11 +47,15 @@ void ExitPopUp::update() {
 }
 
 void ExitPopUp::OpenExitPopUp() {
-    if (showing(ExitPopBg) || showing(ppp) || closedOnFrame_ == engine().time.frameCount) return;
+    if (showing(ExitPopBg) || showing(ppp) || closedOnFrame_ == engine().time.frameCount || gate::busy()) return;
+    for (const ObjRef& p : otherPopUps)
+        if (showing(p)) return;
     setActive(ExitPopBg, true);
     setActive(blackTexture, true);
+    IconCanvas = icon_canvas::find();  // the menu may have made the service after this pop-up started
     icon_canvas::setVisible(IconCanvas, false);
     showMenuButtons(false);
+    sound::say(question);
 }
 
 void ExitPopUp::YesButton() {
@@ -57,6 +65,7 @@ void ExitPopUp::YesButton() {
 
 void ExitPopUp::NoButton() {
     click();
+    IconCanvas = icon_canvas::find();
     icon_canvas::setVisible(IconCanvas, true);
     setActive(ExitPopBg, false);
     setActive(blackTexture, false);

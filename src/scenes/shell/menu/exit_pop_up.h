@@ -2,6 +2,7 @@
 // its menu buttons are optional so the same pop-up fits a scene without them.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/scene/script.h"
 
@@ -16,7 +17,8 @@ public:
 
     void YesButton();  // quits the game
     void NoButton();   // back to where the child was
-    // Opens the pop-up as the Back key does: not while it or the privacy pop-up shows.
+    // Opens the pop-up as the Back key does: not while it, the privacy pop-up, another listed
+    // pop-up or the grown-ups' gate shows.
     void OpenExitPopUp();
 
     ObjRef ExitPopBg;
@@ -26,6 +28,8 @@ public:
     ObjRef buttonAudioSource;
     AudioClip buttonClickSound;
     ObjRef IconCanvas;  // found at start
+    std::vector<ObjRef> otherPopUps;  // while one of these shows (the parents' corner), Back leaves it be
+    AudioClip question;               // spoken as it opens
 
 private:
     void click();

@@ -8,8 +8,11 @@
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
 #include "services/background_music.h"
+#include "services/gate/parental_gate.h"
+#include "services/promo/server_icon_ad.h"
 #include "scenes/shell/menu/icon_canvas.h"
 #include "scenes/shell/menu/rate_us_script.h"
+#include "scenes/shell/resume/saved_day.h"
 #include "services/screen_fader.h"
 #include "services/sound.h"
 
@@ -22,7 +25,10 @@ void MainScene::bind(Fields& f) {
         .field("sound_1", sound_1)
         .field("hit", hit)
         .field("packageName", packageName)
-        .field("playSceneName", playSceneName);
+        .field("playSceneName", playSceneName)
+        .field("choiceSceneName", choiceSceneName).optional()
+        .field("otherCards", otherCards).optional()
+        .field("promoPrefab", promoPrefab).optional();
     f.method("GoToNextScene", [this] { GoToNextScene(); });
     f.method("RateUsButton", [this] { RateUsButton(); });
 }
@@ -33,6 +39,7 @@ void MainScene::start() {
     engine().services.provide(*this);
     if (menuStarts < std::numeric_limits<int>::max()) ++menuStarts;  // counts on without ever wrapping
 
+    ServerIconAD::ensure(promoPrefab);  // once per run; a second menu finds the first
     IconCanvas = icon_canvas::find();
     icon_canvas::setVisible(IconCanvas, true);
 
@@ -60,26 +67,44 @@ void MainScene::busArrived() {
 }
 
 void MainScene::showRateUs() {
-    // Not over a fade to the next scene (its pause would carry over) nor over the privacy note.
-    if (leaving_ || (privacyPolicy && privacyPolicy->activeInHierarchy())) return;
+    // Not over a fade to the next scene (its pause would carry over), and one card at a time: a
+    // card stacked over another would leave the game paused behind the one closed last.
+    if (leaving_ || cardShowing()) return;
     if (RateUsScript* rate = RateUsScript::instance()) rate->ShowRateUs();
+}
+
+bool MainScene::cardShowing() const {
+    if (gate::busy() || (privacyPolicy && privacyPolicy->activeInHierarchy())) return true;
+    for (const ObjRef& c : otherCards)
+        if (const Object* o = c.get(); o && o->activeInHierarchy()) return true;
+    return false;
 }
 
 void MainScene::GoToNextScene() {
     if (Object* h = hit.get(); h && h->particles) particles::play(*h);
     sound::letsPlay();
     leaving_ = true;
-    startRoutine(play());
+    startRoutine(play(playTarget()));
 }
 
-Routine MainScene::play() {
+std::string MainScene::playTarget() const {
+    return SavedDay::exists(engine().settings) ? playSceneName : choiceSceneName;
+}
+
+Routine MainScene::play(std::string target) {
     icon_canvas::setVisible(IconCanvas, false);
-    co_await coverScreen();
-    engine().scenes.load(playSceneName);
+    co_await leaveFor(std::move(target));
+    // The scene is not in this build (the log says so): the menu stays, and works.
+    leaving_ = false;
+    icon_canvas::setVisible(IconCanvas, true);
 }
 
 std::string MainScene::storeAddress() const { return "https://play.google.com/store/apps/details?id=" + packageName; }
 
-void MainScene::RateUsButton() { engine().device.openUrl(storeAddress()); }
+void MainScene::RateUsButton() {
+    gate::ask(*this, [this] { openStorePage(); });
+}
+
+void MainScene::openStorePage() { engine().device.openUrl(storeAddress()); }
 
 }  // namespace td

@@ -2,6 +2,7 @@
 // and Play starts the day. The pop-ups hang off it (privacy, exit, rate us).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/scene/script.h"
 #include "platform/scene/statics.h"
@@ -21,10 +22,15 @@ public:
     static constexpr int kRateUsOnStart = 2;
     static constexpr float kRateUsDelay = 5.0f;  // after the bus stops: the welcome is heard out first
 
-    // Play: covers the screen, hides the icons, waits the fade in real time and loads playSceneName.
+    // Play: covers the screen, hides the icons, waits the fade in real time and loads playSceneName,
+    // or choiceSceneName when no child was ever chosen (there is no day to go on with yet).
     void GoToNextScene();
-    // Opens the game's page in the store.
+    // The scene Play leads to now.
+    std::string playTarget() const;
+    // Opens the game's page in the store, once a grown-up has passed the gate.
     void RateUsButton();
+    // The same at once, for callers that have passed the gate themselves.
+    void openStorePage();
     std::string storeAddress() const;
 
     ObjRef privacyPolicy;
@@ -34,6 +40,9 @@ public:
     ObjRef hit;
     std::string packageName;
     std::string playSceneName;  // the scene that starts the day (the resume scene)
+    std::string choiceSceneName = "2.SelectionScene";  // the first run's way in
+    std::vector<ObjRef> otherCards;  // while one of these shows (or the gate), the rate-us card waits its turn
+    std::string promoPrefab = "promo/icon_canvas";  // the cross-promotion service, made once per run
     ObjRef IconCanvas;          // the cross-promotion canvas, found at start; empty without the service
 
     static constexpr float kBusStopX = -1.01f;
@@ -42,7 +51,8 @@ public:
 private:
     void busArrived();
     void showRateUs();
-    Routine play();
+    Routine play(std::string target);
+    bool cardShowing() const;
     bool leaving_ = false;  // Play was pressed
 };
 

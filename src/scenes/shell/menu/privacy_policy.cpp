@@ -4,6 +4,8 @@
 #include "platform/scene/object.h"
 #include "scenes/shell/menu/icon_canvas.h"
 #include "scenes/shell/menu/main_scene.h"
+#include "services/gate/parental_gate.h"
+#include "services/sound.h"
 
 namespace td {
 
@@ -12,7 +14,8 @@ void PrivacyPolicy::bind(Fields& f) {
         .field("visitWebsite", visitWebsite)
         .field("visitWebsiteLink", visitWebsiteLink)
         .optional()
-        .field("mainScene", mainScene);
+        .field("mainScene", mainScene)
+        .field("openLine", openLine).optional();
     f.method("OnEnablePolicy", [this] { OnEnablePolicy(); });
     f.method("OnDisablePolicy", [this] { OnDisablePolicy(); });
     f.method("btnVisitWebsite", [this] { btnVisitWebsite(); });
@@ -29,6 +32,7 @@ void PrivacyPolicy::OnEnablePolicy() {
     showButtons(false);
     object()->setActive(true);
     setIcons(false);
+    sound::say(openLine);
 }
 
 void PrivacyPolicy::OnDisablePolicy() {
@@ -38,7 +42,8 @@ void PrivacyPolicy::OnDisablePolicy() {
 }
 
 void PrivacyPolicy::btnVisitWebsite() {
-    if (!visitWebsiteLink.empty()) engine().device.openUrl(visitWebsiteLink);
+    if (visitWebsiteLink.empty()) return;
+    gate::ask(*this, [this] { engine().device.openUrl(visitWebsiteLink); });
 }
 
 void PrivacyPolicy::showButtons(bool visible) {

@@ -18,12 +18,13 @@ public:
 
     void OnEnablePolicy();   // the menu's privacy button
     void OnDisablePolicy();  // the pop-up's close button
-    void btnVisitWebsite();  // opens visitWebsiteLink; an empty link opens nothing
+    void btnVisitWebsite();  // opens visitWebsiteLink behind the grown-ups' gate; an empty link opens nothing
 
     std::vector<ObjRef> arrayOfButtonsToHide;
     ObjRef visitWebsite;
     std::string visitWebsiteLink;
     ObjRef mainScene;
+    AudioClip openLine;  // "this page is for grown-ups", as it opens
 
 private:
     void showButtons(bool visible);

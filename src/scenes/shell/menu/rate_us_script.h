@@ -15,11 +15,13 @@ public:
     static constexpr const char* kRatedKey = "IsWeRated";
 
     void ShowRateUs();
+    // Rate: behind the grown-ups' gate, opens the store page, stores the rating and closes.
     void rateUsButton();
     void WillRateUsLaterButton();
 
     ObjRef blackTexture;  // a full-screen image: it darkens and blocks touches while the card shows
     ObjRef rateUsPopUp;
+    AudioClip question;  // the card's question, spoken as it shows
 
     static constexpr float kDimSeconds = 0.5f;
     static constexpr float kDimAlpha = 0.5f;

@@ -1,0 +1,191 @@
+#include "platform/backend/sdl/raster_jobs.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/backend/sdl/disk_raster_cache.h"
+
+
+namespace td {
+
+namespace {
+float msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+}  // namespace
+
+RasterResult makeRaster(const RasterKey& key, std::optional<float> aspect, DiskRasterCache* disk, bool writeBack) {
+    auto t0 = std::chrono::steady_clock::now();
+    RasterResult r;
+    r.key = key;
+    const auto& [file, width] = key;
+    if (width == 0) {
+        r.kind = ArtEvent::Kind::Loaded;
+        r.surface = IMG_Load(file.c_str());
+    } else {
+        if (disk && disk->enabled()) r.surface = disk->read(file, width, aspect);
+        if (r.surface) {
+            r.kind = ArtEvent::Kind::Decoded;
+        } else {
+            r.kind = ArtEvent::Kind::Rasterised;
+            if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+                r.surface = IMG_LoadSizedSVG_RW(rw, width, 0);  // height follows the drawing's aspect
+                SDL_RWclose(rw);
+            }
+            if (r.surface && writeBack && disk && disk->enabled()) disk->write(file, width, r.surface);
+        }
+    }
+    if (r.surface && (r.surface->w <= 0 || r.surface->h <= 0)) {
+        SDL_FreeSurface(r.surface);
+        r.surface = nullptr;
+    }
+    if (!r.surface) r.error = IMG_GetError();
+    r.ms = msSince(t0);
+    return r;
+}
+
+namespace {
+size_t bytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4 : 0; }
+}  // namespace
+
+RasterWorkers::RasterWorkers(int threads, DiskRasterCache* disk, size_t maxWaitingBytes)
+    : disk_(disk), maxWaitingBytes_(maxWaitingBytes) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
+}
+
+RasterWorkers::~RasterWorkers() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+    for (Job& j : queue_)
+        if (j.toWrite) SDL_FreeSurface(j.toWrite);
+    for (auto& [k, r] : done_)
+        if (r.surface) SDL_FreeSurface(r.surface);
+}
+
+void RasterWorkers::submit(const RasterKey& key, std::optional<float> aspect, bool urgent) {
+    {
+        std::lock_guard lock(mutex_);
+        if (active_.count(key) || done_.count(key)) return;
+        for (auto it = queue_.begin(); it != queue_.end(); ++it)
+            if (!it->toWrite && it->key == key) {
+                if (urgent && it != queue_.begin()) {
+                    Job j = std::move(*it);
+                    j.urgent = true;
+                    queue_.erase(it);
+                    queue_.push_front(std::move(j));
+                }
+                break;
+            }
+        if (std::none_of(queue_.begin(), queue_.end(), [&](const Job& j) { return !j.toWrite && j.key == key; })) {
+            if (urgent) queue_.push_front({key, aspect, nullptr, true});
+            else queue_.push_back({key, aspect, nullptr, false});
+        }
+    }
+    wake_.notify_all();
+}
+
+bool RasterWorkers::busyWith(const RasterKey& key) const {
+    std::lock_guard lock(mutex_);
+    if (active_.count(key) || done_.count(key)) return true;
+    for (const Job& j : queue_)
+        if (!j.toWrite && j.key == key) return true;
+    return false;
+}
+
+std::vector<RasterResult> RasterWorkers::takeDone() {
+    std::lock_guard lock(mutex_);
+    std::vector<RasterResult> out;
+    out.reserve(done_.size());
+    for (auto& [k, r] : done_) out.push_back(std::move(r));
+    done_.clear();
+    waitingBytes_ = 0;
+    wake_.notify_all();
+    return out;
+}
+
+RasterResult RasterWorkers::take(const RasterKey& key, std::optional<float> aspect) {
+    std::unique_lock lock(mutex_);
+    for (auto it = queue_.begin(); it != queue_.end(); ++it)
+        if (!it->toWrite && it->key == key) {
+            queue_.erase(it);
+            break;
+        }
+    finished_.wait(lock, [&] { return !active_.count(key); });
+    if (auto it = done_.find(key); it != done_.end()) {
+        RasterResult r = std::move(it->second);
+        done_.erase(it);
+        waitingBytes_ -= std::min(waitingBytes_, bytesOf(r.surface));
+        wake_.notify_all();
+        return r;
+    }
+    active_[key] = true;  // made here: no worker starts it meanwhile
+    lock.unlock();
+    RasterResult r = makeRaster(key, aspect, disk_, false);
+    r.madeByCaller = true;
+    lock.lock();
+    active_.erase(key);
+    finished_.notify_all();
+    if (r.surface && r.kind == ArtEvent::Kind::Rasterised && disk_ && disk_->enabled()) {
+        // The frame needs the pixels now; the PNG is written in the background from a copy.
+        if (SDL_Surface* copy = SDL_DuplicateSurface(r.surface)) {
+            queue_.push_back({key, std::nullopt, copy, false});
+            wake_.notify_one();
+        }
+    }
+    return r;
+}
+
+void RasterWorkers::writeBack(const RasterKey& key, SDL_Surface* surface) {
+    if (!surface) return;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({key, std::nullopt, surface, false});
+    }
+    wake_.notify_one();
+}
+
+void RasterWorkers::run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            // Urgent rasters and disk writes go at once; the rest waits for room.
+            auto next = [&] {
+                return std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) {
+                    return j.urgent || j.toWrite || waitingBytes_ < maxWaitingBytes_;
+                });
+            };
+            wake_.wait(lock, [&] { return stopping_ || next() != queue_.end(); });
+            if (stopping_) {
+                SDL_TLSCleanup();  // SDL's per-thread error text: this thread is not SDL's own
+                return;
+            }
+            auto it = next();
+            job = std::move(*it);
+            queue_.erase(it);
+            if (!job.toWrite) active_[job.key] = true;
+        }
+        if (job.toWrite) {
+            if (disk_) disk_->write(job.key.first, job.key.second, job.toWrite);
+            SDL_FreeSurface(job.toWrite);
+            continue;
+        }
+        RasterResult r = makeRaster(job.key, job.aspect, disk_, true);
+        {
+            std::lock_guard lock(mutex_);
+            active_.erase(job.key);
+            waitingBytes_ += bytesOf(r.surface);
+            done_[job.key] = std::move(r);
+        }
+        finished_.notify_all();
+    }
+}
+
+}  // namespace td

@@ -1,0 +1,14 @@
+// Noodles, stage 2: tip the dough onto the cutting board and roll it flat with the rolling pin
+// until the bar is full. The board, the bowl's pour and the pin's line are the scene file's.
+#pragma once
+#include "interaction/cooking/rolling_stage.h"
+
+namespace td {
+
+class NoodlesMakingScene_2 : public RollingStage {
+public:
+    TD_SCRIPT(NoodlesMakingScene_2)
+    void bind(Fields& f) override { bindRolling(f); }
+};
+
+}  // namespace td
