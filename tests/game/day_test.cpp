@@ -41,7 +41,8 @@ protected:
 };
 
 // What lives for the whole run: the child and outfit, the loading screen's number, the menu's music
-// and its count of visits (the rate-us card asks once a run). Everything else steers one day.
+// and its count of visits (the rate-us card asks once a run), the promotion list's address.
+// Everything else steers one day.
 TEST(DayFlags, EveryStaticButTheChildOutfitAndShellsIsStartedAfreshByANewDay) {
     registerGame();
     const std::set<std::string> run = {"CharacterSelectionScene.selectedCharacterNumber",
@@ -52,7 +53,8 @@ TEST(DayFlags, EveryStaticButTheChildOutfitAndShellsIsStartedAfreshByANewDay) {
                                        "CharacterManager.selectedShoesNumber",
                                        "LoadingScene.SceneNumber",
                                        "MainScene.BgMusic",
-                                       "MainScene.menuStarts"};
+                                       "MainScene.menuStarts",
+                                       "ServerIconAD.listOverride"};
     const std::vector<std::string> day = Statics::dayNames();
     const std::set<std::string> daySet(day.begin(), day.end());
     for (const std::string& name : Statics::names()) {
@@ -140,16 +142,19 @@ TEST_F(Day, TheSecondDayVisitsTheScenesOfTheFirstInOrder) {
     start("1.MainScene", "");
     play("two_days.tds", childNames(3));
     const auto& h = engine().scenes.history();
-    std::vector<std::string> loads(h.begin(), h.end());
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < loads.size(); ++i)
-        if (loads[i] == "2.SelectionScene") starts.push_back(i);
-    ASSERT_EQ(starts.size(), 2u);
-    auto finalScene = std::find(loads.begin() + static_cast<long>(starts[1]), loads.end(), "10.2.FinalScene");
-    ASSERT_NE(finalScene, loads.end());
-    const std::vector<std::string> first(loads.begin() + static_cast<long>(starts[0]), loads.begin() + static_cast<long>(starts[1]) - 1);
-    const std::vector<std::string> second(loads.begin() + static_cast<long>(starts[1]), finalScene + 1);
+    const std::vector<std::string> loads(h.begin(), h.end());
+    // A day: from the choice of a child to the final scene.
+    auto day = [&](size_t n) {
+        auto from = loads.begin();
+        for (size_t seen = 0; from != loads.end(); ++from)
+            if (*from == "2.SelectionScene" && seen++ == n) break;
+        auto to = std::find(from, loads.end(), "10.2.FinalScene");
+        return std::vector<std::string>(from, to == loads.end() ? to : to + 1);
+    };
+    ASSERT_EQ(std::count(loads.begin(), loads.end(), "2.SelectionScene"), 3) << "two days and the start of a third";
+    const std::vector<std::string> first = day(0), second = day(1);
     ASSERT_GT(first.size(), 40u);
+    ASSERT_EQ(first.back(), "10.2.FinalScene");
     EXPECT_EQ(first, second);
     EXPECT_EQ(paint::Gallery(paint::Gallery::folderIn(dataDir().string())).pictures().size(), 2u);
 }
