@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
         running.erase(it);
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("monkey: %ld runs over %zu play-throughs, seeds %llu to %llu, %d actions a scene\n", t.runs, plays.size(),
+    std::printf("monkey: %ld runs over %zu play-throughs, seeds %llu to %llu, up to %d actions a scene\n", t.runs, plays.size(),
                 static_cast<unsigned long long>(firstSeed), static_cast<unsigned long long>(seed - (nextScript == 0 ? 1 : 0)),
                 base.actions);
     std::printf("monkey: %ld touches, %ld Back keys, %ld scenes; %ld streams left their scene, %ld led elsewhere, %ld needed a button "

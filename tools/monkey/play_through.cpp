@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <set>
 
 #include "app/app.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/statics.h"
+#include "services/gate/parental_gate.h"
 
 namespace td::monkey {
 
@@ -18,6 +20,14 @@ namespace {
 constexpr int kGraceTicks = 45 * 60;  // how long a scene may take to move on once its script is done
 
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// The buttons that shut a card, by the names the scenes give them.
+void closeButtons(Object& o, std::vector<std::string>& out) {
+    if (!o.activeInHierarchy()) return;
+    static const std::set<std::string> kNames = {"CloseButton", "Close", "NoButton", "No", "LaterButton"};
+    if (o.button && o.button->interactable && kNames.count(o.name)) out.push_back(o.path());
+    for (auto& c : o.children()) closeButtons(*c, out);
+}
 
 void visibleButtons(Object& o, std::vector<std::string>& out) {
     if (!o.activeInHierarchy()) return;
@@ -43,6 +53,8 @@ RunResult playThrough(const RunOptions& o) {
     Automation automation(app);
     for (auto& [name, value] : o.names) automation.preset(name, value);
     RandomStream stream(app, o.seed * 7919 + 1);
+    stream.verbose = o.verbose;
+    std::mt19937 lengths(static_cast<uint32_t>(o.seed));
     std::string segment;               // the scene the script plays now
     std::map<std::string, std::string> arrivedWith;  // every static as the scene arrived
     std::vector<std::string> lines;    // the script's lines since then
@@ -60,23 +72,39 @@ RunResult playThrough(const RunOptions& o) {
         for (int i = 0; i < n; ++i) app.tick();
         r.counts.ticks += n;
     };
-    // Puts the scene back as it arrived: the day's statics as they were, the scene loaded afresh.
+    // Puts the scene back as it arrived: the statics and the settings as they were (the stream
+    // may have chosen a child), the scene loaded afresh.
+    std::map<std::string, int> storedWith;
     auto putBack = [&] {
         for (auto& [name, value] : arrivedWith) Statics::set(name, value);
+        Settings& settings = app.engine().settings;
+        if (settings.all() != storedWith) {
+            settings.clear();
+            for (auto& [key, value] : storedWith) settings.setInt(key, value);
+        }
         std::string why;
         automation.load(segment, why);
         ticks(static_cast<int>(arrivedAge));
     };
-    // A child shuts what it opened before it plays on: pop-ups' "no", "later" and "close".
+    // A child shuts what it opened before it plays on: the grown-ups' gate (the Back key cancels
+    // it), then any card's "no", "later" or "close".
     auto tidy = [&] {
-        for (const char* path : {"PopUpCanvas/ExitPopBg/NoButton", "PopUpCanvas/RateUsPopUp/LaterButton",
-                                 "PopUpCanvas/PrivacyPolicy/Panel/CloseButton", "Canvas/newGamePopUp/NoButton",
-                                 "Canvas/ClearPopUp/No", "Canvas/PictureViewer/Close"})
-            if (Object* b = automation.find(path); b && b->activeInHierarchy()) {
-                std::string ignored;
-                automation.press(path, ignored);
+        for (int pass = 0; pass < 3; ++pass) {
+            if (ParentalGate* gate = ParentalGate::instance(); gate && gate->showing()) {
+                if (o.verbose) std::fprintf(stderr, "monkey: tidy: the gate, with the Back key\n");
+                automation.back();
                 ticks(30);
             }
+            std::vector<std::string> shut;
+            if (Scene* sc = app.engine().scenes.current()) closeButtons(sc->root(), shut);
+            if (shut.empty()) return;
+            for (const std::string& path : shut) {
+                std::string why;
+                const bool pressed = automation.press(path, why);
+                if (o.verbose) std::fprintf(stderr, "monkey: tidy: %s %s\n", path.c_str(), pressed ? "pressed" : why.c_str());
+                ticks(30);
+            }
+        }
     };
 
     auto arrive = [&](const std::string& scene) {
@@ -84,6 +112,7 @@ RunResult playThrough(const RunOptions& o) {
         firstNote.clear();
         lines.clear();
         arrivedWith.clear();
+        storedWith = app.engine().settings.all();
         for (const std::string& name : Statics::names()) {
             std::string v;
             // Object handles cannot be written back; the scenes find theirs again as they start.
@@ -94,7 +123,9 @@ RunResult playThrough(const RunOptions& o) {
         if (std::find(r.reached.begin(), r.reached.end(), scene) == r.reached.end()) r.reached.push_back(scene);
         if (o.verbose) std::fprintf(stderr, "monkey: arrived at %s\n", scene.c_str());
         const uint64_t arrivedStart = sceneStart;
-        stream.run(o.actions, r.counts);
+        // Streams of every length up to the limit: a short one leaves a scene half done more often
+        // than a long one, which tends to finish or leave it.
+        stream.run(std::uniform_int_distribution<int>(1, std::max(1, o.actions))(lengths), r.counts);
         loose = true;
         // What the stream set going (a fade, a load) plays out before the script goes on.
         ticks(90);
@@ -123,6 +154,13 @@ RunResult playThrough(const RunOptions& o) {
     // A child whose game will not go on tries what is showing: each button in turn, and the
     // scene's play-through again after each. "" when nothing helps; else what did.
     auto recover = [&](const std::string& scene) -> std::string {
+        // First what came up after the stream (a card that waits its turn): shut it, play again.
+        tidy();
+        {
+            std::string ignored;
+            for (const std::string& line : lines) automation.runLine(line, ignored);
+            if (reach(scene)) return "finished after shutting a card";
+        }
         std::set<std::string> tried;
         for (int attempt = 0; attempt < 16 && now() == segment; ++attempt) {
             std::vector<std::string> buttons;

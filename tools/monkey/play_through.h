@@ -32,7 +32,7 @@ struct RunOptions {
     std::string assets;  // "" = the game's own
     std::string dataDir;
     uint64_t seed = 1;
-    int actions = 40;    // per scene
+    int actions = 40;    // per scene at most (each stream's length is drawn from 1 to this)
     bool verbose = false;
     std::string dumpStuck;  // where to write the state dump of a scene that did not move on
 };

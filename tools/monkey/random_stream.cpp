@@ -1,5 +1,6 @@
 #include "monkey/random_stream.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "app/app.h"
@@ -10,9 +11,11 @@
 namespace td::monkey {
 
 namespace {
+// The buttons showing, but for the way home: a child presses it too (a random tap may hit it), yet
+// chosen as often as the others it would end nearly every stream on the menu.
 void buttonsUnder(Object& o, std::vector<Object*>& out) {
     if (!o.activeInHierarchy()) return;
-    if (o.button) out.push_back(&o);
+    if (o.button && o.name != "homeButton" && o.name != "HomeButton") out.push_back(&o);
     for (auto& c : o.children()) buttonsUnder(*c, out);
 }
 }  // namespace
@@ -30,6 +33,12 @@ RandomStream::Point RandomStream::anywhere() {
     return {uniform(-0.05f, 1.05f) * size.x, uniform(-0.05f, 1.05f) * size.y};
 }
 
+void RandomStream::tell(const char* what, Point a, Point b) {
+    if (verbose)
+        std::fprintf(stderr, "monkey:   %s %s (%.0f, %.0f)-(%.0f, %.0f)\n", app_.engine().scenes.currentName().c_str(), what, a.x, a.y, b.x,
+                     b.y);
+}
+
 bool RandomStream::pressSomeButton(Counts& counts) {
     Engine& e = app_.engine();
     Scene* s = e.scenes.current();
@@ -41,6 +50,7 @@ bool RandomStream::pressSomeButton(Counts& counts) {
     Rect r;
     if (!widgetScreenRect(e, *b, r)) return false;
     const Vec2 c = r.center();
+    if (verbose) std::fprintf(stderr, "monkey:   %s press %s\n", s->name.c_str(), b->path().c_str());
     e.input.pushDown(c);
     tick(counts);
     e.input.pushUp(c);
@@ -55,6 +65,7 @@ void RandomStream::run(int actions, Counts& counts) {
         const int kind = std::uniform_int_distribution<int>(0, 99)(rng_);
         if (kind < 35) {  // a tap
             Point p = anywhere();
+            tell("tap", p);
             input.pushDown({p.x, p.y});
             tick(counts);
             input.pushUp({p.x, p.y});
@@ -63,6 +74,7 @@ void RandomStream::run(int actions, Counts& counts) {
         } else if (kind < 55) {  // a drag, quick or slow
             Point from = anywhere(), to = anywhere();
             const int steps = std::max(1, static_cast<int>(uniform(0.05f, 1.5f) * 60));
+            tell("drag", from, to);
             input.pushDown({from.x, from.y});
             tick(counts);
             for (int i = 1; i <= steps; ++i) {
@@ -76,6 +88,7 @@ void RandomStream::run(int actions, Counts& counts) {
         } else if (kind < 70) {  // a hold, or a press of several seconds that wobbles a little
             const bool long_ = kind >= 64;
             Point p = anywhere();
+            tell(long_ ? "long press" : "hold", p);
             input.pushDown({p.x, p.y});
             const int ticks = static_cast<int>((long_ ? uniform(2, 5) : uniform(0.3f, 1.2f)) * 60);
             for (int i = 0; i < ticks; ++i) {
@@ -85,10 +98,11 @@ void RandomStream::run(int actions, Counts& counts) {
             input.pushUp({p.x, p.y});
             tick(counts);
             ++counts.touches;
-        } else if (kind < 78) {  // whatever button is showing
+        } else if (kind < 79) {  // whatever button is showing
             if (!pressSomeButton(counts)) tick(counts);
         } else if (kind < 80) {  // the Back key, now and then held
-            if (kind == 79 && std::uniform_int_distribution<int>(0, 3)(rng_) == 0) {
+            tell("back", {0, 0});
+            if (std::uniform_int_distribution<int>(0, 3)(rng_) == 0) {
                 input.pushBackDown();
                 tick(counts, static_cast<int>(uniform(0.2f, 1.5f) * 60));
                 input.pushBackUp();

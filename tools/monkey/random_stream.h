@@ -23,6 +23,7 @@ public:
     RandomStream(App& app, uint64_t seed) : app_(app), rng_(seed) {}
     // Does `actions` things to whatever scene is running, scene changes and all.
     void run(int actions, Counts& counts);
+    bool verbose = false;  // tells each action on stderr, to follow a failure step by step
 
 private:
     void tick(Counts& counts, int n = 1);
@@ -32,6 +33,7 @@ private:
     };
     Point anywhere();
     bool pressSomeButton(Counts& counts);
+    void tell(const char* what, Point a, Point b = {0, 0});
 
     App& app_;
     std::mt19937_64 rng_;
