@@ -22,8 +22,11 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The game's other packages and art, as every build needs them.
-BUILD_DIR=build-fuzz CC=clang CXX=clang++ scripts/setup.sh -DTD_FUZZ=ON -DTD_BUILD_TESTS=OFF >/dev/null
+# The game's other packages and the art come from scripts/setup.sh (scripts/test.sh runs it); only
+# the two fuzzers and what they link are built here.
+[ -f third_party/node_modules/@twemoji/svg/package.json ] || scripts/setup.sh >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTD_FUZZ=ON -DTD_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target scene_file_fuzz script_fuzz >/dev/null
 
 work=build-fuzz/corpus
 rm -rf "$work"
