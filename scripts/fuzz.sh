@@ -26,7 +26,10 @@ fi
 # the two fuzzers and what they link are built here.
 [ -f third_party/node_modules/@twemoji/svg/package.json ] || scripts/setup.sh >/dev/null
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTD_FUZZ=ON -DTD_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target scene_file_fuzz script_fuzz >/dev/null
+if ! cmake --build build-fuzz -j"$(nproc)" --target scene_file_fuzz script_fuzz >build-fuzz/build.log 2>&1; then
+  tail -40 build-fuzz/build.log
+  exit 1
+fi
 
 work=build-fuzz/corpus
 rm -rf "$work"
