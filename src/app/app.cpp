@@ -71,7 +71,10 @@ bool App::init(std::string& error) {
     // A scene that sped the game up or paused it (children walking, a pop-up) never hands that on.
     engine_->scenes.onSceneChanged = [e = engine_.get()](Scene&) { e->time.timeScale = 1; };
 
-    engine_->settings.open(options_.dataDir.empty() ? Settings::defaultDir() : options_.dataDir);
+    const std::string dataDir = options_.dataDir.empty() ? Settings::defaultDir() : options_.dataDir;
+    if (!dataLock_.acquire(dataDir, error)) return false;
+    engine_->settings.open(dataDir);
+    if (dataLock_.held()) engine_->settings.removeLeftovers();
     engine_->device.launchBrowser = !options_.headless;
     // Headless runs (tests, automation) reach no further than this machine.
     engine_->http = net::createHttp({.loopbackOnly = options_.headless});

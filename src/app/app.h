@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "platform/engine.h"
+#include "platform/store/instance_lock.h"
 #include "platform/render/frame_stats.h"
 
 namespace td {
@@ -64,6 +65,7 @@ private:
     std::string nextScene_;                      // named by the loading screen, not yet prepared
 
     AppOptions options_;
+    InstanceLock dataLock_;  // this run's hold on its data folder
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneLoader> loader_;
     std::unique_ptr<Backend> backend_;

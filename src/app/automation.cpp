@@ -1,12 +1,16 @@
 #include "app/automation.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "app/app.h"
 #include "platform/audio/audio.h"
+#include "platform/core/read_file.h"
 #include "platform/render/camera.h"
 #include "platform/render/ui.h"
 #include "platform/scene/statics.h"
@@ -28,12 +32,31 @@ std::pair<std::string, std::string> split(const std::string& s) {
     return {s.substr(0, sp), trim(s.substr(sp + 1))};
 }
 
+// A script bigger than this is not a script someone wrote.
+constexpr size_t kMaxScriptBytes = 4 << 20;
+
 bool numbers(const std::string& s, int count, float* out) {
     std::istringstream in(s);
     for (int i = 0; i < count; ++i)
-        if (!(in >> out[i])) return false;
+        if (!(in >> out[i]) || !std::isfinite(out[i])) return false;
     std::string extra;
     return !(in >> extra);
+}
+
+bool seconds(float s) { return s >= 0 && s <= Automation::kMaxSeconds; }
+bool onScreenish(const float* v, int count) {
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(v[i]) > Automation::kMaxCoordinate) return false;
+    return true;
+}
+const std::string kSecondsRange = " (0 to " + std::to_string(static_cast<int>(Automation::kMaxSeconds)) + ")";
+const std::string kPointRange = " (each within " + std::to_string(static_cast<int>(Automation::kMaxCoordinate)) + " of 0)";
+
+bool validName(const std::string& n) {
+    if (n.empty() || !(std::isalpha(static_cast<unsigned char>(n[0])) || n[0] == '_')) return false;
+    for (char c : n)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
 }
 
 int ticksFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
@@ -57,16 +80,22 @@ bool fail(std::string& error, const std::string& why) {
 // --- scripts ------------------------------------------------------------------------------------
 
 bool Automation::runFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) return fail(error, "cannot read the script " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return runText(text.str(), path, error);
+    std::string text, why;
+    if (!readRegularFile(path, kMaxScriptBytes, text, why)) return fail(error, "cannot read the script " + path + ": " + why);
+    folder_ = std::filesystem::path(path).parent_path().string();
+    return runText(text, path, error);
 }
 
 bool Automation::runText(const std::string& text, const std::string& source, std::string& error) {
-    forgetPlayed();
-    std::istringstream in(text);
+    if (forgetPlayedAtStart) forgetPlayed();
+    depth_ = 0;
+    return runLines(text, source, 0, error);
+}
+
+bool Automation::runLines(const std::string& text, const std::string& source, int depth, std::string& error) {
+    // An editor's byte-order mark is no part of the first command.
+    const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -75,10 +104,70 @@ bool Automation::runText(const std::string& text, const std::string& source, std
         if (hash != std::string::npos) line = line.substr(0, hash);
         line = trim(line);
         if (line.empty()) continue;
-        std::string why;
-        if (!runLine(line, why)) return fail(error, source + ":" + std::to_string(number) + ": " + line + ": " + why);
+        std::string expanded, why;
+        depth_ = depth;
+        bool ok = expand(line, expanded, why) && runLine(expanded, why);
+        if (onLine && onLine(LineDone{source, number, expanded.empty() ? line : expanded, ok, why})) continue;
+        if (!ok || onLine) {
+            if (ok) why = "stopped by the script's runner";
+            const std::string shown = expanded.empty() || expanded == line ? line : line + " (" + expanded + ")";
+            return fail(error, source + ":" + std::to_string(number) + ": " + shown + ": " + why);
+        }
     }
     return true;
+}
+
+void Automation::preset(const std::string& name, const std::string& value) { names_[name] = Name{value, true}; }
+
+bool Automation::let(const std::string& rest, std::string& error) {
+    auto [name, value] = split(rest);
+    if (!validName(name) || value.empty()) return fail(error, "let needs NAME VALUE (a name of letters, digits and _)");
+    Name& n = names_[name];
+    if (!n.preset) n.value = value;
+    return true;
+}
+
+// $NAME or ${NAME} (for a name that runs into the text after it: Character${child}_Asleep).
+bool Automation::expand(const std::string& line, std::string& out, std::string& error) const {
+    out.clear();
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '$') {
+            out += line[i];
+            continue;
+        }
+        std::string name;
+        if (i + 1 < line.size() && line[i + 1] == '{') {
+            size_t close = line.find('}', i + 2);
+            if (close == std::string::npos) return fail(error, "a ${ without its }");
+            name = line.substr(i + 2, close - i - 2);
+            i = close;
+        } else {
+            size_t j = i + 1;
+            while (j < line.size() && (std::isalnum(static_cast<unsigned char>(line[j])) || line[j] == '_')) ++j;
+            name = line.substr(i + 1, j - i - 1);
+            i = j - 1;
+        }
+        auto it = names_.find(name);
+        if (!validName(name) || it == names_.end()) return fail(error, "no name $" + name + " (give it a value with let)");
+        out += it->second.value;
+    }
+    return true;
+}
+
+bool Automation::include(const std::string& file, int depth, std::string& error) {
+    if (file.empty()) return fail(error, "include needs a file");
+    if (depth + 1 > kMaxIncludeDepth)
+        return fail(error, "scripts include each other more than " + std::to_string(kMaxIncludeDepth) + " deep");
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(file).is_absolute() ? fs::path(file) : fs::path(folder_) / file;
+    std::string text, why;
+    if (!readRegularFile(path.string(), kMaxScriptBytes, text, why)) return fail(error, "cannot read " + path.string() + ": " + why);
+    const std::string folder = folder_;
+    folder_ = path.parent_path().string();
+    const bool ok = runLines(text, path.string(), depth + 1, error);
+    folder_ = folder;
+    depth_ = depth;
+    return ok;
 }
 
 bool Automation::runLine(const std::string& line, std::string& error) {
@@ -86,12 +175,12 @@ bool Automation::runLine(const std::string& line, std::string& error) {
     float v[5];
 
     if (cmd == "wait") {
-        if (!numbers(rest, 1, v) || v[0] < 0) return fail(error, "wait needs SECONDS");
+        if (!numbers(rest, 1, v) || !seconds(v[0])) return fail(error, "wait needs SECONDS" + kSecondsRange);
         wait(v[0]);
         return true;
     }
     if (cmd == "down" || cmd == "move" || cmd == "tap") {
-        if (!numbers(rest, 2, v)) return fail(error, cmd + " needs X Y");
+        if (!numbers(rest, 2, v) || !onScreenish(v, 2)) return fail(error, cmd + " needs X Y" + kPointRange);
         if (cmd == "down") down({v[0], v[1]});
         else if (cmd == "move") move({v[0], v[1]});
         else tap({v[0], v[1]});
@@ -103,7 +192,8 @@ bool Automation::runLine(const std::string& line, std::string& error) {
         return true;
     }
     if (cmd == "drag") {
-        if (!numbers(rest, 5, v) || v[4] < 0) return fail(error, "drag needs X1 Y1 X2 Y2 SECONDS");
+        if (!numbers(rest, 5, v) || !onScreenish(v, 4) || !seconds(v[4]))
+            return fail(error, "drag needs X1 Y1 X2 Y2 SECONDS" + kPointRange + kSecondsRange);
         drag({v[0], v[1]}, {v[2], v[3]}, v[4]);
         return true;
     }
@@ -116,6 +206,8 @@ bool Automation::runLine(const std::string& line, std::string& error) {
         return true;
     }
     if (cmd == "load") return load(rest, error);
+    if (cmd == "let") return let(rest, error);
+    if (cmd == "include") return include(rest, depth_, error);
     if (cmd == "screenshot") return screenshot(rest, error);
     if (cmd == "dump") return dump(rest, error);
     if (cmd == "set") {
@@ -124,10 +216,13 @@ bool Automation::runLine(const std::string& line, std::string& error) {
         if (key.empty() || value.empty()) return fail(error, "set needs static|setting KEY VALUE");
         if (kind == "static") return setStatic(key, value, error);
         if (kind == "setting") {
-            char* end = nullptr;
-            long n = std::strtol(value.c_str(), &end, 10);
-            if (*end) return fail(error, "settings hold whole numbers");
-            setSetting(key, static_cast<int>(n));
+            if (!validName(key)) return fail(error, "a settings key is a name of letters, digits and _, not \"" + key + "\"");
+            int n = 0;
+            auto r = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (r.ec != std::errc() || r.ptr != value.data() + value.size())
+                return fail(error, "settings hold whole numbers from " + std::to_string(std::numeric_limits<int>::min()) +
+                                       " to " + std::to_string(std::numeric_limits<int>::max()) + ", not \"" + value + "\"");
+            setSetting(key, n);
             return true;
         }
         return fail(error, "set static or set setting");
@@ -281,9 +376,7 @@ bool Automation::expectPlayed(const std::string& clip, std::string& error) const
 }
 
 int Automation::played(const std::string& clip) const {
-    int n = 0;
-    for (auto& p : app_.engine().audio.played()) n += p.clip == clip;
-    return n;
+    return app_.engine().audio.timesPlayed(clip);
 }
 
 void Automation::forgetPlayed() { app_.engine().audio.clearPlayed(); }

@@ -13,9 +13,13 @@
 //   set static Class.field VALUE | set setting KEY VALUE
 //   load SCENE                    a direct load, now
 //   screenshot FILE | dump FILE
+//   let NAME VALUE                later lines say $NAME for VALUE (a runner's preset wins)
+//   include FILE                  runs that script's lines here (a path from this script's folder)
 //
 // A failed expect or a bad line stops the run with a message naming the line.
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
 
 #include "platform/core/math.h"
@@ -33,8 +37,30 @@ public:
     bool runFile(const std::string& path, std::string& error);
     // Counts played clips afresh, then runs every line. `source` names the script in messages.
     bool runText(const std::string& text, const std::string& source, std::string& error);
-    // One line of the language, without its comment.
+    // One line of the language, without its comment and with its names put in.
     bool runLine(const std::string& line, std::string& error);
+    // Gives $NAME a value that the script's own "let NAME" does not change (a table test's case).
+    void preset(const std::string& name, const std::string& value);
+
+    // A tool that steers a run (the monkey) sees each line after it ran, with its names put in.
+    // Its answer decides whether the run goes on: a failed line stops it unless the tool says
+    // go on. Without a watcher a run goes on while its lines succeed.
+    struct LineDone {
+        const std::string& source;
+        int number;
+        const std::string& line;
+        bool ok;
+        const std::string& error;
+    };
+    std::function<bool(const LineDone&)> onLine;
+    // A run counts played clips from its start; a soak that watches the log grow turns this off.
+    bool forgetPlayedAtStart = true;
+
+    // The longest wait or drag one line may ask for, and the farthest point a touch may go.
+    static constexpr float kMaxSeconds = 3600;
+    static constexpr float kMaxCoordinate = 1e6f;
+    // Scripts nest this deep at most, so a script that includes itself stops with a message.
+    static constexpr int kMaxIncludeDepth = 16;
 
     // --- the commands -------------------------------------------------------------------------
     // Points are world units of the running scene's camera. Each touch command ends with a tick.
@@ -70,7 +96,19 @@ public:
     Object* find(const std::string& path) const;
 
 private:
+    bool runLines(const std::string& text, const std::string& source, int depth, std::string& error);
+    bool let(const std::string& rest, std::string& error);
+    bool include(const std::string& file, int depth, std::string& error);
+    bool expand(const std::string& line, std::string& out, std::string& error) const;
+
     App& app_;
+    struct Name {
+        std::string value;
+        bool preset = false;
+    };
+    std::map<std::string, Name> names_;
+    std::string folder_;  // of the script whose lines run now; includes are found from it
+    int depth_ = 0;
 };
 
 }  // namespace td

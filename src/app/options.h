@@ -24,5 +24,7 @@ struct AppOptions {
 // Parses argv; false with `error` set on a bad or unknown argument.
 bool parseOptions(int argc, char** argv, AppOptions& out, std::string& error);
 const char* usageText();
+// "1280x720" exactly (64 to 8192 each way); false leaves the numbers alone.
+bool parseSize(const std::string& text, int& width, int& height);
 
 }  // namespace td

@@ -123,7 +123,16 @@ std::string dumpState(Engine& e) {
     root["scene"] = e.scenes.currentName();
     root["history"] = e.scenes.history();
     json statics = json::object();
-    for (auto& name : Statics::names()) statics[name] = json::parse(Statics::jsonValue(name));
+    for (auto& name : Statics::names()) {
+        // A value that is no JSON literal (a float gone to "inf", text that is not UTF-8) as text.
+        json v = json::parse(Statics::jsonValue(name), nullptr, false);
+        if (v.is_discarded()) {
+            std::string text;
+            Statics::get(name, text);
+            v = text;
+        }
+        statics[name] = v;
+    }
     root["statics"] = statics;
     json services = json::object();
     for (auto& [name, path] : e.services.paths()) services[name] = path;
@@ -144,7 +153,8 @@ std::string dumpState(Engine& e) {
     for (auto& c : e.scenes.kept().root().children()) dumpObject(*c, "[kept]", objects, scripts);
     root["objects"] = std::move(objects);
     root["scripts"] = std::move(scripts);
-    return root.dump(1);
+    // Names and texts set from outside may hold bytes that are not UTF-8: shown replaced, not thrown.
+    return root.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace td

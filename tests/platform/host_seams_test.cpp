@@ -2,6 +2,7 @@
 // a storage of its own, a scene's load held until its files are in, addresses opened its way.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -97,7 +98,7 @@ TEST_F(HeldLoads, ALaterRequestReplacesAWaitingOne) {
     engine.scenes.load("other");
     engine.tick();
     EXPECT_EQ(engine.scenes.currentName(), "other");
-    EXPECT_EQ(engine.scenes.history(), (std::vector<std::string>{"first", "other"}));
+    EXPECT_EQ(engine.scenes.history(), (std::deque<std::string>{"first", "other"}));
 }
 
 TEST(DeviceOpener, TheHostOpensWebAddressesAndStillNothingElse) {

@@ -289,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/case.json: A: scripts[Needy].others[1]: object path \"./x\" not found"},
         BrokenCase{"missing_asset", R"({"objects": [{"name": "A", "sprite": {"image": "art/none.svg"}}]})",
                    "scenes/case.json: A: sprite.image: missing asset \"art/none.svg\""},
+        BrokenCase{"missing_clip", R"({"objects": [{"name": "A", "audio": {"clip": "audio/none.ogg"}}]})",
+                   "scenes/case.json: A: audio.clip: missing asset \"audio/none.ogg\""},
         BrokenCase{"missing_controller", R"({"objects": [{"name": "A", "animator": {"controller": "anim/none.json"}}]})",
                    "scenes/case.json: A: animator.controller: missing asset \"anim/none.json\""},
         BrokenCase{"unknown_class", R"({"objects": [{"name": "A", "scripts": [{"class": "Ghost", "fields": {"x": 1}}]}]})",
@@ -314,8 +316,66 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown_base", R"({"base": "nowhere", "objects": []})",
                    "scenes/case.json: base: cannot read scene base \"nowhere\": cannot read the file"},
         BrokenCase{"override_breaks_prefab", R"({"objects": [{"prefab": "badge", "children": [{"name": "Label", "txt": {}}]}]})",
-                   "scenes/case.json: Badge/Label: txt: unknown key"}),
+                   "scenes/case.json: Badge/Label: txt: unknown key"},
+        // Numbers the physics library or the renderer would choke on.
+        BrokenCase{"too_big_for_a_float", R"({"objects": [{"name": "A", "position": [1e39, 0]}]})",
+                   "scenes/case.json: A: position: out of range, expected numbers from -1e9 to 1e9"},
+        BrokenCase{"infinite", R"({"objects": [{"name": "A", "body": {"gravityScale": 1e400}}]})",
+                   "scenes/case.json: bad JSON (number overflow parsing '1e400')"},
+        BrokenCase{"past_a_float", R"({"objects": [{"name": "A", "body": {"gravityScale": 1e300}}]})",
+                   "scenes/case.json: A: body.gravityScale: out of range, expected a number from -1e9 to 1e9"},
+        BrokenCase{"huge_rotation", R"({"objects": [{"name": "A", "rotation": -3e12}]})",
+                   "scenes/case.json: A: rotation: out of range, expected a number from -1e9 to 1e9"},
+        BrokenCase{"past_an_int", R"({"objects": [{"name": "A", "scripts": [{"class": "Needy", "fields": {"count": 99999999999}}]}]})",
+                   "scenes/case.json: A: scripts[Needy].count: wrong type, expected a whole number that fits an int"},
+        BrokenCase{"past_64_bits", R"({"objects": [{"name": "A", "sprite": {"order": 18446744073709551615}}]})",
+                   "scenes/case.json: A: sprite.order: wrong type, expected a whole number that fits an int"},
+        BrokenCase{"two_billion_particles", R"({"objects": [{"name": "A", "particles": {"maxParticles": 2000000000}}]})",
+                   "scenes/case.json: A: particles.maxParticles: must be from 0 to 10000"},
+        BrokenCase{"no_camera_size", R"({"camera": {"size": 0}})", "scenes/case.json: camera.size: must be above 0"}),
     testing::CaseName{});
+
+// Files built to exhaust the stack, the memory or the time are refused with a message, quickly.
+TEST_F(BrokenSceneFile, DeepWideAndLongFilesAreRefusedWithAMessage) {
+    std::string deepChildren = R"({"objects": [)";
+    for (int i = 0; i < 20000; ++i) deepChildren += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 20000; ++i) deepChildren += "]}";
+    deepChildren += "]}";
+    auto errs = errorsOf(deepChildren);
+    ASSERT_EQ(errs.size(), 1u);
+    EXPECT_TRUE(contains(errs[0], "scenes/case.json: line 1, column ")) << errs[0];
+    EXPECT_TRUE(contains(errs[0], "nested more than 200 levels deep")) << errs[0];
+
+    const std::string deepValue = R"({"objects": [{"name": "A", "scripts": [{"class": "Needy", "fields": {"count": )" +
+                                  std::string(1000000, '[') + std::string(1000000, ']') + "}}]}]}";
+    errs = errorsOf(deepValue);
+    ASSERT_EQ(errs.size(), 1u);
+    EXPECT_TRUE(contains(errs[0], "nested more than 200 levels deep")) << errs[0];
+
+    std::string wide = R"({"objects": [{"name": "Many", "children": [)";
+    for (int i = 0; i < 25000; ++i) wide += std::string(i ? "," : "") + R"({"name": "C"})";
+    wide += "]}]}";
+    errs = errorsOf(wide);
+    ASSERT_EQ(errs.size(), 1u);
+    EXPECT_TRUE(contains(errs[0], "more than 20000 objects")) << errs[0];
+
+    errs = errorsOf(R"({"objects": [{"name": "A", "text": {"text": ")" + std::string(100000, 'a') + R"("}}]})");
+    EXPECT_EQ(errs, Strings{"scenes/case.json: A: text.text: longer than 2000 characters"});
+}
+
+// A prefab of two copies of one of two copies of ... 22 levels down would be four million objects.
+TEST_F(BrokenSceneFile, APrefabThatDoublesItselfDownManyLevelsStopsAtTheObjectLimit) {
+    fs::remove(dir_ / "prefabs");
+    fs::create_directories(dir_ / "prefabs");
+    for (int i = 0; i < 22; ++i) {
+        const std::string inner = i == 21 ? "" : R"({"prefab": "p)" + std::to_string(i + 1) + R"("})";
+        std::ofstream(dir_ / "prefabs" / ("p" + std::to_string(i) + ".json"))
+            << R"({"name": "P)" << i << R"(", "children": [)" << inner << (inner.empty() ? "" : ", ") << inner << "]}";
+    }
+    auto errs = errorsOf(R"({"objects": [{"prefab": "p0"}]})");
+    ASSERT_FALSE(errs.empty());
+    EXPECT_TRUE(contains(errs[0], "more than 20000 objects, prefabs opened up")) << errs[0];
+}
 
 TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     fs::create_directories(dir_ / "bases");

@@ -1,12 +1,15 @@
 #include "platform/anim/animation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "platform/core/read_file.h"
 #include "platform/scene/components.h"
+#include "platform/scene/files/load_context.h"
 
 namespace td {
 namespace {
@@ -74,7 +77,8 @@ struct Reader {
     bool numbers(const json& k, size_t from, size_t n, float* out) {
         if (k.size() != from + n) return false;
         for (size_t i = 0; i < n; ++i) {
-            if (!k[from + i].is_number()) return false;
+            // Out of a float's range (or near it) is a broken file, not a far-away key.
+            if (!k[from + i].is_number() || !(std::fabs(k[from + i].get<double>()) <= 1e9)) return false;
             out[i] = k[from + i].get<float>();
         }
         return true;
@@ -84,7 +88,7 @@ struct Reader {
     bool readKey(const json& k, AnimTrack& track, const std::string& where, AnimKey& key, int& width) {
         if (!k.is_array() || k.size() < 2 || !k[0].is_number()) return fail(where, std::string("expected ") + keyShape(track.property));
         key.time = k[0].get<float>();
-        if (key.time < 0) return fail(where, "the time must not be negative");
+        if (!(key.time >= 0 && key.time <= 1e6f)) return fail(where, "the time must be from 0 to 1e6 seconds");
         bool ok = false;
         width = static_cast<int>(k.size()) - 1;
         switch (track.property) {
@@ -201,21 +205,15 @@ struct Reader {
 }  // namespace
 
 std::shared_ptr<const AnimController> loadAnimController(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot be read";
+    // Read as the scene files are: a regular file of bounded size, nested within the limit.
+    std::string text, why;
+    if (!readRegularFile(file, scenefile::kMaxFileBytes, text, why)) {
+        error = file + ": cannot be read (" + why + ")";
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     json root;
-    try {
-        root = json::parse(text.str(), nullptr, true, true);
-    } catch (const json::exception& e) {
-        // Keep the line and column, drop the library's "[json.exception...]" tag.
-        std::string what = e.what();
-        size_t cut = what.find("] ");
-        error = file + ": " + (cut == std::string::npos ? what : what.substr(cut + 2));
+    if (!scenefile::parseJson(text, root, why)) {
+        error = file + ": " + why;
         return nullptr;
     }
     auto c = std::make_shared<AnimController>();

@@ -45,6 +45,17 @@ std::string Audio::clipName(const std::string& path) {
     return dot == std::string::npos ? base : base.substr(0, dot);
 }
 
+void Audio::record(PlayedClip clip) {
+    ++counts_[clip.clip];
+    played_.push_back(std::move(clip));
+    if (played_.size() > kPlayedKept) played_.pop_front();
+}
+
+int Audio::timesPlayed(const std::string& name) const {
+    auto it = counts_.find(name);
+    return it == counts_.end() ? 0 : it->second;
+}
+
 std::string Audio::resolve(const std::string& clip) const { return assets_ ? assets_->path(clip) : clip; }
 
 void Audio::started(int channel, const std::string& clip) {
@@ -58,7 +69,7 @@ void Audio::play(Object& owner, AudioSource& source, const std::string& clip, bo
     stop(source);
     if (clip.empty()) return;
     const Playing playing{clip, source.volume, loop};
-    played_.push_back({clipName(clip), owner.path(), loop, source.volume * gainOf(clip), clip});
+    record({clipName(clip), owner.path(), loop, source.volume * gainOf(clip), clip});
     if (!backend_) return;
     source.channel = backend_->play(resolve(clip), heard(playing), loop);
     if (source.channel >= 0) channels_[source.channel] = playing;
@@ -75,7 +86,7 @@ int Audio::playOneShot(Object& owner, AudioSource& source, const std::string& cl
         if (!startedThisTick_.insert(clip).second) return -1;
     }
     const float volume = source.volume * volumeScale * gainOf(clip);
-    played_.push_back({clipName(clip), owner.path(), false, volume, clip});
+    record({clipName(clip), owner.path(), false, volume, clip});
     if (!backend_) return -1;
     const int channel = backend_->play(resolve(clip), volume, false);
     channels_.erase(channel);  // a one-shot: not a source's own clip

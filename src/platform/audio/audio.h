@@ -2,6 +2,7 @@
 // (clip name and the source's object path) so tests and the state dump can tell what was heard.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -81,6 +82,15 @@ public:
     void setVolume(AudioSource& source, float volume);
     void stopAll();
 
+    // The clips played last (at most kPlayedKept, oldest first): a day played again and again
+    // must not grow the log for ever. The count of each clip covers everything since the clear.
+    static constexpr size_t kPlayedKept = 4096;
+    const std::deque<PlayedClip>& played() const { return played_; }
+    int timesPlayed(const std::string& clipName) const;
+    void clearPlayed() {
+        played_.clear();
+        counts_.clear();
+    }
     // The player's switches (voice, effects, music): a factor for each clip by its asset path,
     // applied to everything that plays. None plays everything as set.
     std::function<float(const std::string& clip)> gain;
@@ -98,8 +108,6 @@ public:
     void setDuck(float factor);
     float duck() const { return duck_; }
 
-    const std::vector<PlayedClip>& played() const { return played_; }
-    void clearPlayed() { played_.clear(); }
     static std::string clipName(const std::string& path);
 
 private:
@@ -121,7 +129,9 @@ private:
     std::set<std::string> startedThisTick_;  // one-shots, heard once a tick each
     float duck_ = 1;
     const Assets* assets_ = nullptr;
-    std::vector<PlayedClip> played_;
+    void record(PlayedClip clip);
+    std::deque<PlayedClip> played_;
+    std::map<std::string, int> counts_;
 };
 
 }  // namespace td

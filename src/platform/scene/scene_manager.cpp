@@ -50,6 +50,7 @@ void SceneManager::setScene(std::unique_ptr<Scene> scene) {
     current_.reset();  // the old tree goes first: handles into it are null from here on
     current_ = std::move(scene);
     history_.push_back(current_->name);
+    if (history_.size() > kHistoryKept) history_.pop_front();
     if (onSceneChanged) onSceneChanged(*current_);
     current_->awakePending();
 }

@@ -1,6 +1,7 @@
 // Which scene runs, the kept objects that outlive it, and scene loads. A load asked for during a
 // tick replaces the whole tree at the end of that tick, so no script runs on a half-gone scene.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +44,9 @@ public:
     Scene& kept() { return *kept_; }
     // Moves the object (with its children) to the kept scene so it survives scene loads.
     void keep(Object* object);
-    const std::vector<std::string>& history() const { return history_; }
+    // The scenes loaded last, oldest first (at most kHistoryKept: a long run must not grow it).
+    static constexpr size_t kHistoryKept = 256;
+    const std::deque<std::string>& history() const { return history_; }
     // Called after a scene is replaced.
     std::function<void(Scene&)> onSceneChanged;
     // Whether a scene's files are at hand. The browser build fetches each scene's files when it is
@@ -59,7 +62,7 @@ private:
     std::unique_ptr<Scene> current_;
     std::unique_ptr<Scene> kept_;
     std::string pending_;
-    std::vector<std::string> history_;
+    std::deque<std::string> history_;
     int failedLoads_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,16 +35,32 @@ void syncFolder(const fs::path& dir) {
     ::close(fd);
 }
 
+// A name no other write uses, in this process or another: two writers that shared one temporary
+// name could each truncate the other's half-written file and rename it into place.
+int openUniqueTemporary(const std::string& path, std::string& tmp) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + kPartialSuffix;
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    const std::string tmp = path + kPartialSuffix;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return writeFileAtomically(path, bytes.data(), bytes.size(), error);
+}
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size, std::string& error) {
+    std::string tmp;
+    int fd = openUniqueTemporary(path, tmp);
     if (fd < 0) {
         error = "cannot write " + tmp + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = writeAll(fd, bytes.data(), bytes.size());
+    bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size);
     if (!ok) error = "cannot write " + tmp + ": " + std::strerror(errno);
     if (ok && ::fsync(fd) != 0) {
         error = "cannot flush " + tmp + ": " + std::strerror(errno);
@@ -67,6 +84,20 @@ bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     }
     syncFolder(fs::path(path).parent_path());
     return true;
+}
+
+void removePartialFiles(const std::string& folder, const std::string& stem) {
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return;
+    const std::string suffix = kPartialSuffix;
+    std::vector<fs::path> stray;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+            (stem.empty() || name.rfind(stem + ".", 0) == 0))
+            stray.push_back(it->path());
+    }
+    for (auto& p : stray) fs::remove(p, ec);
 }
 
 }  // namespace td

@@ -1,55 +1,26 @@
 #include "platform/store/settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/read_file.h"
+#include "platform/store/atomic_file.h"
 #include "platform/store/settings_file.h"
 
 namespace td {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Writes the whole text to a file and makes sure it reached the disk before returning.
-bool writeDurably(const std::string& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
-// The folder's own entry must reach the disk too, or the rename may be lost in a power cut.
-void syncFolder(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+// A settings file holds a handful of numbers; anything bigger is not ours.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+constexpr const char* kFileName = "settings.json";
 
 // The names of the entries set aside, shortened: a junk file can hold anything.
 std::string namesForLog(const std::vector<std::string>& keys) {
@@ -70,7 +41,7 @@ std::string Settings::defaultDir() {
     return ".tinyday";
 }
 
-std::string Settings::filePath() const { return dir_.empty() ? std::string() : dir_ + "/settings.json"; }
+std::string Settings::filePath() const { return dir_.empty() ? std::string() : dir_ + "/" + kFileName; }
 
 void Settings::open(std::unique_ptr<SettingsStorage> storage) {
     open(std::string());
@@ -89,16 +60,15 @@ void Settings::open(const std::string& dir) {
 
     std::error_code ec;
     std::string path = filePath();
-    if (!fs::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        log::error("settings: cannot read " + path + "; using defaults");
+    // A dangling link counts as there: it is in the way of the file, and is kept aside too.
+    if (!fs::exists(fs::symlink_status(path, ec))) return;
+    std::string text, why;
+    if (!readRegularFile(path, kMaxSettingsBytes, text, why)) {
+        log::error("settings: cannot read " + path + " (" + why + "); using defaults (it will be kept aside)");
         corrupt_ = true;
         return;
     }
-    SettingsText read = readSettingsText(text.str());
+    SettingsText read = readSettingsText(text);
     values_ = std::move(read.values);
     if (!read.damaged()) return;
     // What is bad goes; every entry that reads stays. The file as it was is kept aside before the
@@ -109,6 +79,10 @@ void Settings::open(const std::string& dir) {
     const std::string kept = n == 0 ? "using defaults" : "keeping " + std::to_string(n) + (n == 1 ? " good value" : " good values");
     log::error("settings: " + path + " " + what + "; " + kept + " (the file will be kept aside)");
     corrupt_ = true;
+}
+
+void Settings::removeLeftovers() const {
+    if (!dir_.empty()) removePartialFiles(dir_, kFileName);
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {
@@ -168,20 +142,15 @@ void Settings::save() {
 
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
-    std::string path = filePath();
-    std::string tmp = path + ".tmp";
-    bool ok = writeDurably(tmp, j.dump(2) + "\n");
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::remove(tmp.c_str());
-        if (!warnedWrite_) log::error("settings: cannot write " + path + "; changes stay in memory");
+    // A key that is not UTF-8 (only a script can make one) is written replaced rather than thrown.
+    const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string why;
+    if (!writeFileAtomically(filePath(), text.data(), text.size(), why)) {
+        if (!warnedWrite_) log::error("settings: " + why + "; changes stay in memory");
         warnedWrite_ = true;
         return;
     }
-    syncFolder(dir_);
+    warnedWrite_ = false;  // written again: a later failure (a full disk) is news worth a line
 }
 
 }  // namespace td

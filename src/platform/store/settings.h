@@ -36,6 +36,9 @@ public:
     const std::string& dir() const { return dir_; }
     // Where the last corrupt file was moved ("" when none was).
     const std::string& keptAside() const { return keptAside_; }
+    // Removes temporary files that killed writes left in the folder. Only the instance that holds
+    // the folder's lock (InstanceLock) may call it: another's write may be under way otherwise.
+    void removeLeftovers() const;
 
 private:
     void save();

@@ -20,7 +20,7 @@ void registerMorning() {
     registerScript<DressUp>();
 
     Statics::add(BedRoomSleepingScene::isSleepingScenePlayed, Statics::Scope::Day);
-    Statics::add(BedroomScene::currentBagNumber);  // the bag stays chosen for the next day
+    Statics::add(BedroomScene::currentBagNumber, Statics::Scope::Day);
     Statics::add(BedroomScene::isBagPackDone, Statics::Scope::Day);
     Statics::add(BedroomScene::isClothesChangeSelected, Statics::Scope::Day);
     Statics::add(WashroomScene::isToiletDone, Statics::Scope::Day);

@@ -1,45 +1,88 @@
 #include "platform/scene/files/load_context.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <limits>
+
+#include "platform/core/read_file.h"
 
 namespace td::scenefile {
 
+namespace {
+// Line and column of a byte offset, for messages.
+std::string lineAndColumn(const std::string& text, size_t end) {
+    int line = 1, column = 1;
+    for (size_t i = 0; i < end && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The deepest nesting of lists and objects, found before parsing: copying, merging and building
+// a value all recurse, so a file nested thousands deep must be refused before any of them runs.
+// Strings and comments are skipped; the parser reports whatever else is wrong.
+bool nestingFits(const std::string& text, std::string& error) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            size_t close = text.find("*/", i + 2);
+            i = close == std::string::npos ? text.size() : close + 1;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) {
+                error = lineAndColumn(text, i) + ": nested more than " + std::to_string(kMaxNesting) + " levels deep";
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 bool parseJson(const std::string& text, Json& out, std::string& error) {
+    if (!nestingFits(text, error)) return false;
     try {
         out = Json::parse(text, nullptr, true, /*ignore_comments*/ true);
         return true;
     } catch (const Json::parse_error& e) {
         // Line and column from the byte offset, so the message does not depend on the library's wording.
         size_t end = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        int line = 1, column = 1;
-        for (size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
         std::string reason = e.what();
         if (size_t p = reason.find("column "); p != std::string::npos)
             if (size_t colon = reason.find(": ", p); colon != std::string::npos) reason = reason.substr(colon + 2);
-        error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": bad JSON (" + reason + ")";
+        error = lineAndColumn(text, end) + ": bad JSON (" + reason + ")";
+        return false;
+    } catch (const Json::exception& e) {
+        // Not a syntax error but still a broken file: a number too large even for a double.
+        std::string reason = e.what();
+        if (size_t p = reason.find("] "); p != std::string::npos) reason = reason.substr(p + 2);
+        error = "bad JSON (" + reason + ")";
         return false;
     }
 }
 
 bool readJsonFile(const Assets& assets, const std::string& relative, Json& out, std::string& error) {
-    std::ifstream in(assets.path(relative), std::ios::binary);
-    if (!in) {
-        error = "cannot read the file";
+    std::string text, why;
+    if (!readRegularFile(assets.path(relative), kMaxFileBytes, text, why)) {
+        // A missing file is the common case and needs no reason; a folder or a huge file does.
+        error = why == std::strerror(ENOENT) ? "cannot read the file" : "cannot read the file (" + why + ")";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseJson(text.str(), out, error);
+    return parseJson(text, out, error);
 }
 
 Where Where::operator/(std::string_view k) const {
@@ -66,29 +109,57 @@ bool Context::checkAsset(const Where& where, const std::string& path) {
 }
 
 namespace {
-bool wrongType(Context& c, const Where& w, const char* expected) {
-    c.error(w, std::string("wrong type, expected ") + expected);
+bool wrongType(Context& c, const Where& w, const std::string& expected) {
+    c.error(w, "wrong type, expected " + expected);
     return false;
 }
-bool numbers(const Json& j, size_t lo, size_t hi, float* out) {
-    if (!j.is_array() || j.size() < lo || j.size() > hi) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+// A number in range: 1e400 parses as infinity, and 1e39 is one as a float; either would reach the
+// physics library, which aborts on it.
+bool finite(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > kMaxMagnitude) return false;
+    out = static_cast<float>(d);
     return true;
+}
+enum class Numbers { Ok, WrongType, OutOfRange };
+Numbers numbers(const Json& j, size_t lo, size_t hi, float* out) {
+    if (!j.is_array() || j.size() < lo || j.size() > hi) return Numbers::WrongType;
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!j[i].is_number()) return Numbers::WrongType;
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!finite(j[i], out[i])) return Numbers::OutOfRange;
+    return Numbers::Ok;
+}
+const std::string kRange = " from -1e9 to 1e9";
+// The message for a list of numbers that did not read; false.
+bool badNumbers(Context& c, const Where& w, Numbers why, const std::string& expected) {
+    if (why == Numbers::OutOfRange) c.error(w, "out of range, expected numbers" + kRange);
+    else c.error(w, "wrong type, expected " + expected);
+    return false;
 }
 }  // namespace
 
 bool readValue(Context& c, const Where& w, const Json& j, float& out) {
     if (!j.is_number()) return wrongType(c, w, "a number");
-    out = j.get<float>();
+    if (!finite(j, out)) {
+        c.error(w, "out of range, expected a number" + kRange);
+        return false;
+    }
     return true;
 }
 
 bool readValue(Context& c, const Where& w, const Json& j, int& out) {
+    constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (j.is_number_unsigned()) {
+        if (j.get<unsigned long long>() > static_cast<unsigned long long>(hi)) return wrongType(c, w, "a whole number that fits an int");
+        out = static_cast<int>(j.get<unsigned long long>());
+        return true;
+    }
     if (j.is_number_integer()) {
-        out = j.get<int>();
+        const long long v = j.get<long long>();
+        if (v < lo || v > hi) return wrongType(c, w, "a whole number that fits an int");
+        out = static_cast<int>(v);
         return true;
     }
     // 3.0 is as good as 3; 3.5 is not.
@@ -116,14 +187,14 @@ bool readValue(Context& c, const Where& w, const Json& j, std::string& out) {
 
 bool readValue(Context& c, const Where& w, const Json& j, Vec2& out) {
     float v[2];
-    if (!numbers(j, 2, 2, v)) return wrongType(c, w, "[x, y]");
+    if (Numbers n = numbers(j, 2, 2, v); n != Numbers::Ok) return badNumbers(c, w, n, "[x, y]");
     out = {v[0], v[1]};
     return true;
 }
 
 bool readValue(Context& c, const Where& w, const Json& j, Vec3& out) {
     float v[3] = {0, 0, 0};
-    if (!numbers(j, 2, 3, v)) return wrongType(c, w, "[x, y] or [x, y, z]");
+    if (Numbers n = numbers(j, 2, 3, v); n != Numbers::Ok) return badNumbers(c, w, n, "[x, y] or [x, y, z]");
     out = {v[0], v[1], v[2]};
     return true;
 }
@@ -137,7 +208,9 @@ bool readValue(Context& c, const Where& w, const Json& j, Color& out) {
         }
     } else {
         float v[4] = {0, 0, 0, 1};
-        if (numbers(j, 4, 4, v)) {
+        Numbers n = numbers(j, 4, 4, v);
+        if (n == Numbers::OutOfRange) return badNumbers(c, w, n, "");
+        if (n == Numbers::Ok) {
             out = {v[0], v[1], v[2], v[3]};
             return true;
         }
@@ -155,11 +228,13 @@ bool readValue(Context& c, const Where& w, const Json& j, SortingLayer& out) {
 
 bool readValue(Context& c, const Where& w, const Json& j, FloatRange& out) {
     if (j.is_number()) {
-        out.min = out.max = j.get<float>();
+        float one = 0;
+        if (!readValue(c, w, j, one)) return false;
+        out.min = out.max = one;
         return true;
     }
     float v[2];
-    if (!numbers(j, 2, 2, v)) return wrongType(c, w, "a number or [min, max]");
+    if (Numbers n = numbers(j, 2, 2, v); n != Numbers::Ok) return badNumbers(c, w, n, "a number or [min, max]");
     out = {v[0], v[1]};
     return true;
 }

@@ -23,6 +23,16 @@ namespace scenefile {
 
 using Json = nlohmann::json;
 
+// What a scene or prefab file may hold at most: bigger, deeper or larger than this is a broken
+// file, refused with a message before it can exhaust the stack, the memory or the time.
+inline constexpr size_t kMaxFileBytes = 16 << 20;
+inline constexpr int kMaxNesting = 200;            // lists and objects inside each other, in one file
+inline constexpr int kMaxObjectDepth = 64;         // objects inside each other, prefabs opened up
+inline constexpr size_t kMaxObjects = 20000;       // objects in one scene or prefab, prefabs opened up
+inline constexpr double kMaxMagnitude = 1e9;       // any number
+inline constexpr size_t kMaxTextLength = 2000;     // characters of a text label
+inline constexpr int kMaxParticles = 10000;        // particles alive in one effect, or emitted at once
+
 // Parses JSON with comments. On failure returns false with a message that carries the line and
 // column ("line 3, column 7: bad JSON (...)").
 bool parseJson(const std::string& text, Json& out, std::string& error);
@@ -62,6 +72,10 @@ public:
     void error(const Where& where, std::string_view message);
     std::vector<std::string>& errors() { return errors_; }
     size_t errorCount() const { return errors_.size(); }
+
+    // Objects built so far and how deep the one being built sits (see the limits above).
+    size_t objects = 0;
+    int depth = 0;
 
     // True when the asset exists; reports it as missing otherwise. An empty path means none.
     bool checkAsset(const Where& where, const std::string& path);

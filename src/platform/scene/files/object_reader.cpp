@@ -12,15 +12,17 @@ std::string joinPath(const std::string& parent, const std::string& name) { retur
 void readTransform(Context& c, Keys& k, Object& o) {
     k.read("position", o.localPosition);
     if (const Json* r = k.take("rotation")) {
-        if (r->is_number()) o.localEuler = {0, 0, r->get<float>()};
-        else if (r->is_array() && r->size() == 3) readValue(c, k.at("rotation"), *r, o.localEuler);
+        float z = 0;
+        if (r->is_number()) {
+            if (readValue(c, k.at("rotation"), *r, z)) o.localEuler = {0, 0, z};
+        } else if (r->is_array() && r->size() == 3) readValue(c, k.at("rotation"), *r, o.localEuler);
         else c.error(k.at("rotation"), "wrong type, expected degrees about z or [x, y, z]");
     }
     if (const Json* s = k.take("scale")) {
         Vec3 v{1, 1, 1};
+        float f = 1;
         if (s->is_number()) {
-            float f = s->get<float>();
-            o.localScale = {f, f, f};
+            if (readValue(c, k.at("scale"), *s, f)) o.localScale = {f, f, f};
         } else if (readValue(c, k.at("scale"), *s, v)) {
             o.localScale = {v.x, v.y, s->size() == 3 ? v.z : 1.0f};  // a 2D scale leaves depth alone
         }
@@ -80,6 +82,21 @@ std::unique_ptr<Object> buildObject(Context& c, const Json& entry, const Where& 
         c.error(where, "wrong type, expected an object");
         return nullptr;
     }
+    // Each object's children are built by a call of its own: a tree too deep for the limit would
+    // end the game on the stack, and one too big on the memory.
+    if (c.depth >= kMaxObjectDepth) {
+        c.error(where, "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+        return nullptr;
+    }
+    if (++c.objects > kMaxObjects) {
+        if (c.objects == kMaxObjects + 1) c.error(where, "more than " + std::to_string(kMaxObjects) + " objects, prefabs opened up");
+        return nullptr;
+    }
+    struct Deeper {
+        int& depth;
+        explicit Deeper(int& d) : depth(++d) {}
+        ~Deeper() { --depth; }
+    } deeper(c.depth);
     const Json* src = &entry;
     Json merged;
     if (auto p = entry.find("prefab"); p != entry.end()) {

@@ -146,8 +146,12 @@ void fillImage(Keys& k, Image& im) {
     k.read("enabled", im.enabled);
 }
 
-void fillText(Keys& k, Text& t) {
-    k.read("text", t.text);
+void fillText(Context& c, Keys& k, Text& t) {
+    // A label is a few words for a child; a page of text would take the renderer for ever.
+    if (k.read("text", t.text) && t.text.size() > kMaxTextLength) {
+        c.error(k.at("text"), "longer than " + std::to_string(kMaxTextLength) + " characters");
+        t.text.resize(kMaxTextLength);
+    }
     k.read("font", t.font);
     k.read("size", t.size);
     k.read("color", t.color);
@@ -183,9 +187,12 @@ void fillParticles(Context& c, Keys& k, ParticleEffect& p) {
     k.read("playOnStart", p.playOnStart);
     k.read("loop", p.loop);
     k.read("duration", p.duration);
-    k.read("burst", p.burst);
-    k.read("rate", p.rate);
-    k.read("maxParticles", p.maxParticles);
+    // Every particle is drawn and moved each tick: a count past the cap would stop the game.
+    const std::string between = "must be from 0 to " + std::to_string(kMaxParticles);
+    if (k.read("burst", p.burst) && (p.burst < 0 || p.burst > kMaxParticles)) c.error(k.at("burst"), between);
+    if (k.read("rate", p.rate) && (p.rate < 0 || p.rate > static_cast<float>(kMaxParticles))) c.error(k.at("rate"), between + " a second");
+    if (k.read("maxParticles", p.maxParticles) && (p.maxParticles < 0 || p.maxParticles > kMaxParticles))
+        c.error(k.at("maxParticles"), between);
     k.read("speed", p.speed);
     k.read("lifetime", p.lifetime);
     k.read("size", p.size);
@@ -274,7 +281,7 @@ void readParts(Context& c, Keys& keys, Object& o, Pending& pending) {
     o.ui = readPart<UiRect>(c, keys, "ui", fillUi);
     o.image = readPart<Image>(c, keys, "image", fillImage);
     o.button = readPart<Button>(c, keys, "button", [&](Keys& k, Button& b) { fillButton(c, k, b); });
-    o.text = readPart<Text>(c, keys, "text", fillText);
+    o.text = readPart<Text>(c, keys, "text", [&](Keys& k, Text& t) { fillText(c, k, t); });
     o.line = readPart<Line>(c, keys, "line", fillLine);
 }
 

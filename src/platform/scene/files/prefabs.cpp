@@ -121,7 +121,22 @@ const Json* PrefabLibrary::resolved(const std::string& name, std::vector<std::st
 }
 
 bool PrefabLibrary::expand(Json& entry, const std::string& file, std::vector<std::string>& errors) {
+    size_t objects = 0;
+    return expandAt(entry, file, errors, 0, objects);
+}
+
+// Counts the objects as it opens them: a prefab that holds two of another that holds two of a
+// third, twenty levels down, would otherwise make millions before anything is built.
+bool PrefabLibrary::expandAt(Json& entry, const std::string& file, std::vector<std::string>& errors, int depth, size_t& objects) {
     if (!entry.is_object()) return true;  // reported when the entry is built
+    if (depth >= scenefile::kMaxObjectDepth) {
+        errors.push_back(file + ": objects nested more than " + std::to_string(scenefile::kMaxObjectDepth) + " deep");
+        return false;
+    }
+    if (++objects > scenefile::kMaxObjects) {
+        errors.push_back(file + ": more than " + std::to_string(scenefile::kMaxObjects) + " objects, prefabs opened up");
+        return false;
+    }
     bool ok = true;
     if (auto p = entry.find("prefab"); p != entry.end()) {
         if (!p->is_string()) {
@@ -137,7 +152,10 @@ bool PrefabLibrary::expand(Json& entry, const std::string& file, std::vector<std
         entry = scenefile::mergeEntry(*base, entry);
     }
     if (auto c = entry.find("children"); c != entry.end() && c->is_array())
-        for (Json& child : *c) ok = expand(child, file, errors) && ok;
+        for (Json& child : *c) {
+            ok = expandAt(child, file, errors, depth + 1, objects) && ok;
+            if (objects > scenefile::kMaxObjects) return false;
+        }
     return ok;
 }
 

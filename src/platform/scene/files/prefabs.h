@@ -35,6 +35,7 @@ private:
         bool ok = false;
         bool resolving = false;  // set while its own nested prefabs are merged in: catches cycles
     };
+    bool expandAt(scenefile::Json& entry, const std::string& file, std::vector<std::string>& errors, int depth, size_t& objects);
     const Assets& assets_;
     std::map<std::string, Entry> cache_;
 };

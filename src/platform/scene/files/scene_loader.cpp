@@ -26,7 +26,7 @@ void buildCamera(Context& c, const Json* entry, Object& root) {
         Vec3 v;
         if (readValue(c, k.at("position"), *p, v)) cam->localPosition = {v.x, v.y, p->size() == 3 ? v.z : -10.0f};
     }
-    k.read("size", cam->camera->size);
+    if (k.read("size", cam->camera->size) && !(cam->camera->size > 0)) c.error(k.at("size"), "must be above 0");
     k.read("background", cam->camera->background);
     k.finish();
 }

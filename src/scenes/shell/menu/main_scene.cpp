@@ -1,5 +1,7 @@
 #include "scenes/shell/menu/main_scene.h"
 
+#include <limits>
+
 #include "platform/anim/particles.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -35,7 +37,7 @@ MainScene* MainScene::instance() { return engine().services.find<MainScene>(); }
 
 void MainScene::start() {
     engine().services.provide(*this);
-    ++menuStarts;
+    if (menuStarts < std::numeric_limits<int>::max()) ++menuStarts;  // counts on without ever wrapping
 
     ServerIconAD::ensure(promoPrefab);  // once per run; a second menu finds the first
     IconCanvas = icon_canvas::find();

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Fuzzes the readers of outside input with clang's libFuzzer, under AddressSanitizer and
+# UndefinedBehaviorSanitizer: the scene-file reader (seeded with every scene and prefab file) and
+# the automation script reader (seeded with every committed script). Installs clang and its
+# runtime when missing, builds into build-fuzz/, runs each fuzzer for a bounded time.
+#   scripts/fuzz.sh              60 s per fuzzer
+#   FUZZ_SECONDS=600 scripts/fuzz.sh
+# A crash, leak or timeout leaves the input in build-fuzz/findings/ and fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SECONDS_EACH=${FUZZ_SECONDS:-60}
+
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "fuzz: installing ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The game's other packages and the art come from scripts/setup.sh (scripts/test.sh runs it); only
+# the two fuzzers and what they link are built here.
+[ -f third_party/node_modules/@twemoji/svg/package.json ] || scripts/setup.sh >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTD_FUZZ=ON -DTD_BUILD_TESTS=OFF >/dev/null
+if ! cmake --build build-fuzz -j"$(nproc)" --target scene_file_fuzz script_fuzz >build-fuzz/build.log 2>&1; then
+  tail -40 build-fuzz/build.log
+  exit 1
+fi
+
+work=build-fuzz/corpus
+rm -rf "$work"
+mkdir -p "$work/scene_file" "$work/script" build-fuzz/findings
+cp assets/scenes/*.json assets/prefabs/*.json "$work/scene_file/" 2>/dev/null || true
+find assets/prefabs assets/bases -name '*.json' -exec cp {} "$work/scene_file/" \; 2>/dev/null || true
+find tests/scripts tests/fixtures -name '*.tds' -exec cp {} "$work/script/" \;
+
+status=0
+for target in scene_file script; do
+  echo "fuzz: ${target}_fuzz for ${SECONDS_EACH} s"
+  if ! build-fuzz/${target}_fuzz "$work/$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=2048 \
+       -max_len=262144 -print_final_stats=1 -artifact_prefix=build-fuzz/findings/${target}- \
+       >build-fuzz/${target}.log 2>&1; then
+    echo "fuzz: ${target}_fuzz FAILED; the input is in build-fuzz/findings/, the log in build-fuzz/${target}.log"
+    tail -40 build-fuzz/${target}.log
+    status=1
+  fi
+  grep -E '^stat::(number_of_executed_units|new_units_added)' build-fuzz/${target}.log | sed "s/^/fuzz: ${target}: /" || true
+done
+exit $status
