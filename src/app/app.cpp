@@ -12,6 +12,7 @@
 #include "app/state_dump.h"
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
+#include "platform/render/fill.h"
 #include "platform/render/scene_art.h"
 #include "platform/render/ui.h"
 #include "platform/scene/files/scene_loader.h"
@@ -170,6 +171,9 @@ void App::drawFrame() {
     prepareArt();
     double prepareMs = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
     if (stats_.isOpen()) {
+        // The draw list again, outside the timed part: what the frame painted, in screens.
+        buildDrawList(*engine_, fillList_);
+        stats_.fill(measureFill(fillList_, engine_->screenSize).total());
         stats_.memory(static_cast<double>(backend_->textureBytes()) / (1 << 20),
                       static_cast<double>(backend_->drawnTextureBytes()) / (1 << 20));
         stats_.frame(first, std::chrono::duration<double, std::milli>(t1 - t0).count(), prepareMs, engine_->overlay.color.a,

@@ -7,8 +7,9 @@
 
 #include "app/options.h"
 #include "platform/engine.h"
-#include "platform/store/instance_lock.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/frame_stats.h"
+#include "platform/store/instance_lock.h"
 
 namespace td {
 
@@ -57,6 +58,7 @@ private:
     Clock::time_point nextTickAt_ = started_;
     FrameStats stats_;
     std::vector<ArtEvent> artLog_;
+    DrawList fillList_;  // frame statistics only
     bool drawEveryTick_ = false;
     bool firstFrameShown_ = false;
     double initMs_ = 0;

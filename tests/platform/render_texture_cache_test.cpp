@@ -98,6 +98,26 @@ TEST_F(TextureCacheTest, KeepsRastersAcrossScenesAndEvictsTheLeastRecentlyDrawnO
     EXPECT_EQ(frame({"d"}), (Events{"evicted:a"}));
 }
 
+TEST_F(TextureCacheTest, APictureZoomedFarPastTheScreenIsRasterisedAtNoMoreThanTwoScreens) {
+    start(64 * kRaster, false);
+    Object* o = scene->root().createChild("big");
+    o->sprite = std::make_unique<Sprite>();
+    o->sprite->image = "art/a.svg";
+    auto widthDrawnAt = [&](float units) {
+        o->sprite->size = {units, units};
+        log.clear();
+        backend->render(engine);
+        for (const ArtEvent& e : log)
+            if (e.kind == ArtEvent::Kind::Rasterised) return e.width;
+        return 0;
+    };
+    EXPECT_EQ(widthDrawnAt(7), 64) << "63 px on screen: its own step";
+    EXPECT_EQ(widthDrawnAt(13), 128) << "117 px, under the cap";
+    // 270 px square on a 160x90 screen: 320 px would be 7 screens; 128 px is the last step under two.
+    EXPECT_EQ(widthDrawnAt(30), 0) << "the 128 px raster serves";
+    EXPECT_EQ(backend->textureBytes(), 64u * 64 * 4 + 128u * 128 * 4);
+}
+
 TEST_F(TextureCacheTest, ASecondRunDecodesFromDiskAndADamagedFileIsRasterisedAgain) {
     start(64 * kRaster, true);
     EXPECT_EQ(frame({"a", "b"}), (Events{"rasterised:a", "rasterised:b"}));

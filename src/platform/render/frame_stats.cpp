@@ -65,6 +65,7 @@ void FrameStats::flush() {
         j["draw_ms"] = round3(drawMs_);
         if (first_) j["first"] = true;
         if (cover_ > 0) j["cover"] = round3(cover_);
+        if (fill_ >= 0) j["fill"] = round3(fill_);
     }
     if (prepareMs_ > 0) j["prepare_ms"] = round3(prepareMs_);
     if (rssMiB_ >= 0) j["rss_mb"] = round3(rssMiB_), j["textures_mb"] = round3(textureMiB_), j["drawn_mb"] = round3(drawnMiB_);
@@ -72,6 +73,7 @@ void FrameStats::flush() {
     if (!art.empty()) j["art"] = std::move(art);
     out_ << j.dump() << "\n";
     pending_ = drawn_ = first_ = false;
+    fill_ = -1;
     drawMs_ = prepareMs_ = 0;
     events_.clear();
 }

@@ -27,6 +27,8 @@ public:
     void frame(bool first, double drawMs, double prepareMs, float cover, std::vector<ArtEvent> events);
     // The memory in use, written now and then: the process's resident size and the textures.
     void memory(double textureMiB, double drawnMiB);
+    // How many screens of pixels the frame painted (see fill.h).
+    void fill(float screens) { fill_ = screens; }
     void close();
     ~FrameStats() { close(); }
 
@@ -38,7 +40,7 @@ private:
     std::string scene_;
     double logicMs_ = 0, drawMs_ = 0, prepareMs_ = 0;
     bool drawn_ = false, first_ = false;
-    float cover_ = 0;
+    float cover_ = 0, fill_ = -1;
     double rssMiB_ = -1, textureMiB_ = -1, drawnMiB_ = -1;
     uint64_t frames_ = 0;
     std::vector<ArtEvent> events_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/backend/sdl/disk_raster_cache.h"
 #include "platform/backend/sdl/svg_raster.h"
@@ -47,10 +48,16 @@ RasterResult makeRaster(const RasterKey& key, std::optional<float> aspect, DiskR
 
 namespace {
 size_t bytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4 : 0; }
+// What a raster will take before it is made: its width by the height the aspect gives (square
+// when unknown). A PNG's size is not known before it is read: it counts as small.
+size_t plannedBytes(const RasterKey& key, std::optional<float> aspect) {
+    size_t w = static_cast<size_t>(std::max(0, key.second));
+    float a = aspect && *aspect > 0 ? *aspect : 1.0f;
+    return w * static_cast<size_t>(std::ceil(static_cast<float>(w) / a)) * 4;
+}
 }  // namespace
 
-RasterWorkers::RasterWorkers(int threads, DiskRasterCache* disk, size_t maxWaitingBytes)
-    : disk_(disk), maxWaitingBytes_(maxWaitingBytes) {
+RasterWorkers::RasterWorkers(int threads, DiskRasterCache* disk, size_t maxBytes) : disk_(disk), maxBytes_(maxBytes) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
 }
 
@@ -123,13 +130,17 @@ RasterResult RasterWorkers::take(const RasterKey& key, std::optional<float> aspe
         wake_.notify_all();
         return r;
     }
-    active_[key] = true;  // made here: no worker starts it meanwhile
+    size_t planned = plannedBytes(key, aspect);
+    active_[key] = planned;  // made here: no worker starts it meanwhile
+    activeBytes_ += planned;
     lock.unlock();
     RasterResult r = makeRaster(key, aspect, disk_, false);
     r.madeByCaller = true;
     lock.lock();
     active_.erase(key);
+    activeBytes_ -= planned;
     finished_.notify_all();
+    wake_.notify_all();
     if (r.surface && r.kind == ArtEvent::Kind::Rasterised && disk_ && disk_->enabled()) {
         // The frame needs the pixels now; the PNG is written in the background from a copy.
         if (SDL_Surface* copy = SDL_DuplicateSurface(r.surface)) {
@@ -154,11 +165,17 @@ void RasterWorkers::run() {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            // Urgent rasters and disk writes go at once; the rest waits for room.
+            // Disk writes go at once. Rasters go in their order, each when it fits beside what
+            // is being made and waits (or nothing else is being made); the ones asked for ahead
+            // also wait while the finished ones pile up.
             auto next = [&] {
-                return std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) {
-                    return j.urgent || j.toWrite || waitingBytes_ < maxWaitingBytes_;
-                });
+                for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+                    if (it->toWrite) return it;
+                    if (!it->urgent && waitingBytes_ >= maxBytes_) continue;
+                    bool fits = activeBytes_ == 0 || activeBytes_ + waitingBytes_ + plannedBytes(it->key, it->aspect) <= maxBytes_;
+                    return fits ? it : queue_.end();  // no overtaking: the order is the priority
+                }
+                return queue_.end();
             };
             wake_.wait(lock, [&] { return stopping_ || next() != queue_.end(); });
             if (stopping_) {
@@ -168,7 +185,11 @@ void RasterWorkers::run() {
             auto it = next();
             job = std::move(*it);
             queue_.erase(it);
-            if (!job.toWrite) active_[job.key] = true;
+            if (!job.toWrite) {
+                size_t planned = plannedBytes(job.key, job.aspect);
+                active_[job.key] = planned;
+                activeBytes_ += planned;
+            }
         }
         if (job.toWrite) {
             if (disk_) disk_->write(job.key.first, job.key.second, job.toWrite);
@@ -178,11 +199,13 @@ void RasterWorkers::run() {
         RasterResult r = makeRaster(job.key, job.aspect, disk_, true);
         {
             std::lock_guard lock(mutex_);
+            activeBytes_ -= active_[job.key];
             active_.erase(job.key);
             waitingBytes_ += bytesOf(r.surface);
             done_[job.key] = std::move(r);
         }
         finished_.notify_all();
+        wake_.notify_all();
     }
 }
 

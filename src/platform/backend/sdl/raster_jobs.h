@@ -39,9 +39,11 @@ RasterResult makeRaster(const RasterKey& key, std::optional<float> aspect, DiskR
 
 class RasterWorkers {
 public:
-    // Workers hold back on rasters asked for ahead while `maxWaitingBytes` of finished ones wait
-    // to be taken, so making ahead never outruns the uploads by much.
-    RasterWorkers(int threads, DiskRasterCache* disk, size_t maxWaitingBytes = 8u << 20);
+    // Rasters being made and made but not yet taken hold at most `maxBytes` between them (one
+    // raster alone may be bigger): a background is several megabytes, and four workers each
+    // on one would pile up more than the textures' whole budget. Rasters asked for ahead also
+    // wait while that much is finished and not taken, so making ahead never outruns the uploads.
+    RasterWorkers(int threads, DiskRasterCache* disk, size_t maxBytes = 8u << 20);
     ~RasterWorkers();
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
@@ -68,12 +70,13 @@ private:
     void run();
 
     DiskRasterCache* disk_;
-    size_t maxWaitingBytes_;
+    size_t maxBytes_;
     size_t waitingBytes_ = 0;  // of the finished rasters not yet taken
+    size_t activeBytes_ = 0;   // of the rasters being made, as planned
     mutable std::mutex mutex_;
     std::condition_variable wake_, finished_;
     std::deque<Job> queue_;
-    std::map<RasterKey, bool> active_;  // being made
+    std::map<RasterKey, size_t> active_;  // being made, and its planned bytes
     std::map<RasterKey, RasterResult> done_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;

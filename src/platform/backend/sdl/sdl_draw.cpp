@@ -189,6 +189,7 @@ void SdlPainter::prepare(const Engine& engine, const std::vector<ArtRequest>& re
     std::vector<std::pair<std::string, Vec2>> wanted;
     wanted.reserve(requests.size());
     for (const ArtRequest& r : requests) wanted.emplace_back(engine.assets.path(r.texture), r.pixels);
+    textures_->setScreen(engine.screenSize);
     textures_->prepare(wanted);
 }
 
@@ -202,6 +203,7 @@ void SdlPainter::paint(Engine& engine, bool complete) {
     static const std::string beside = Assets::findBesideExecutable();
     texts_->setAssetRoots({engine.assets.root(), beside});
     buildDrawList(engine, list_);
+    textures_->setScreen(engine.screenSize);
 
     SDL_Color clear = toSdl(list_.clear);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);

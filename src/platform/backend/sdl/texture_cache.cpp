@@ -31,6 +31,9 @@ namespace {
 // A big drawing first comes out at a quarter of its width: a few milliseconds instead of tens,
 // shown (under the fader's cover) until the full raster is ready.
 constexpr int kPreviewFrom = 1024;
+// A camera zoomed in on a background would have it rasterised at three screens' worth of pixels
+// or more, most of them off the screen: one such raster would fill the whole budget.
+constexpr float kMaxScreensPerRaster = 2;
 }  // namespace
 
 int rasterStep(float pixels) {
@@ -40,6 +43,15 @@ int rasterStep(float pixels) {
         for (int quarter = 5; quarter <= 8; ++quarter)
             if (pixels <= static_cast<float>(p * quarter / 4)) return p * quarter / 4;
     return 4096;
+}
+
+int stepBelow(float pixels) {
+    int step = rasterStep(pixels);
+    if (static_cast<float>(step) <= pixels) return step;
+    // rasterStep rounds up: the step before it is the largest at or under `pixels`.
+    int below = 64;
+    for (int w = 64; w < step; w = rasterStep(static_cast<float>(w) + 1)) below = w;
+    return below;
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, TextureCacheOptions options)
@@ -65,12 +77,39 @@ RasterKey TextureCache::keyFor(const std::string& file, Vec2 pixels) {
     if (!isSvg(file)) return {file, 0};
     // A sprite stretched taller than its drawing needs the width that gives it that height.
     float need = std::fabs(pixels.x);
-    if (std::optional<float> a = aspectOf(file)) need = std::max(need, std::fabs(pixels.y) * *a);
-    return {file, rasterStep(need)};
+    std::optional<float> a = aspectOf(file);
+    if (a) need = std::max(need, std::fabs(pixels.y) * *a);
+    int width = rasterStep(need);
+    if (a && *a > 0 && screen_.x > 0 && screen_.y > 0) {
+        // The widest step whose raster holds no more than the cap (width * width / aspect pixels).
+        float most = std::sqrt(kMaxScreensPerRaster * screen_.x * screen_.y * *a);
+        if (static_cast<float>(width) > most) width = std::max(64, stepBelow(most));
+    }
+    return {file, width};
 }
 
 void TextureCache::note(ArtEvent::Kind kind, const RasterKey& key, int w, int h, float ms, bool main) {
     if (log_) log_->push_back({kind, key.first, w, h, ms, main});
+}
+
+void TextureCache::evict(std::map<RasterKey, Entry>::iterator it) {
+    note(ArtEvent::Kind::Evicted, it->first, 0, 0, 0, true);
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    lru_.erase(it->second.lru);
+    textures_.erase(it);
+}
+
+void TextureCache::makeRoom(size_t bytes, uint64_t keepFrom) {
+    while (bytes_ + bytes > options_.budgetBytes && !lru_.empty()) {
+        auto it = textures_.find(lru_.front());
+        if (it == textures_.end()) {
+            lru_.pop_front();
+            continue;
+        }
+        if (it->second.lastUsed >= keepFrom) break;  // the rest is all too recent
+        evict(it);
+    }
 }
 
 void TextureCache::dropPreviews(const RasterKey& full) {
@@ -110,6 +149,10 @@ SDL_Texture* TextureCache::install(RasterResult r, bool onMainThread) {
         return it->second.texture;
     }
     auto t0 = std::chrono::steady_clock::now();
+    size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    // Before the texture exists, so the old and the new never sit side by side. Mid-frame, what
+    // the last frame drew is most likely still to come in this one: it stays.
+    makeRoom(bytes, frame_ - 1);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, r.surface);
     SDL_FreeSurface(r.surface);
     if (!tex) {
@@ -122,7 +165,7 @@ SDL_Texture* TextureCache::install(RasterResult r, bool onMainThread) {
     if (key.second >= kPreviewFrom) dropPreviews(key);
     Entry e;
     e.texture = tex;
-    e.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    e.bytes = bytes;
     e.lastUsed = frame_;
     e.lru = lru_.insert(lru_.end(), key);
     bytes_ += e.bytes;
@@ -257,20 +300,9 @@ void TextureCache::endFrame(bool covered) {
             ++made;
         }
     }
-    // Over budget: the least recently drawn go, but nothing this frame drew.
-    while (bytes_ > options_.budgetBytes && !lru_.empty()) {
-        auto it = textures_.find(lru_.front());
-        if (it == textures_.end()) {
-            lru_.pop_front();
-            continue;
-        }
-        if (it->second.lastUsed >= frame_) break;
-        note(ArtEvent::Kind::Evicted, it->first, 0, 0, 0, true);
-        SDL_DestroyTexture(it->second.texture);
-        bytes_ -= it->second.bytes;
-        lru_.pop_front();
-        textures_.erase(it);
-    }
+    // Over budget after all: what this frame did not use goes. A frame that drew more than the
+    // budget keeps it all, until a later frame no longer draws some of it.
+    makeRoom(0, frame_);
     ++frame_;
     drawnBytes_ = drawingBytes_;
     drawingBytes_ = 0;

@@ -1,7 +1,9 @@
-// Image textures by file and raster size, kept across scenes within a memory budget: when the
-// textures outgrow it, the least recently drawn go first (never one drawn this frame). PNGs have
+// Image textures by file and raster size, kept across scenes within a memory budget: a texture
+// that would outgrow it first pushes out the least recently used (never one used this frame), so
+// only a frame that draws more than the budget goes over it, and only until it is done. PNGs have
 // one raster; SVGs are rasterised once per size step, so a sprite that grows in an animation or a
-// camera zoom moves between a few cached rasters instead of re-rasterising every frame.
+// camera zoom moves between a few cached rasters instead of re-rasterising every frame. No raster
+// is bigger than a couple of screens: a picture zoomed past that is drawn a little soft instead.
 //
 // With worker threads, rasters asked for ahead (prepare) are made off the frame and turned into
 // textures a few per frame; a miss while drawing uses another size of the same image until its own
@@ -33,6 +35,8 @@ class RasterWorkers;
 // The raster width for an image that shows `pixels` wide: steps of 64 up to 512, then four steps
 // per doubling (640, 768, 896, 1024, 1280, ...), capped at 4096.
 int rasterStep(float pixels);
+// The largest step at or under `pixels` (64 at least).
+int stepBelow(float pixels);
 
 struct TextureCacheOptions {
     size_t budgetBytes = 16u << 20;
@@ -70,6 +74,8 @@ public:
     // Bytes of the textures the last finished frame drew.
     size_t drawnBytes() const { return drawnBytes_; }
     RasterKey keyFor(const std::string& file, Vec2 pixels);
+    // The screen's size in pixels, which caps how big a raster may be (see kMaxScreensPerRaster).
+    void setScreen(Vec2 pixels) { screen_ = pixels; }
 
 private:
     struct Entry {
@@ -80,6 +86,10 @@ private:
         std::list<RasterKey>::iterator lru;
     };
     SDL_Texture* install(RasterResult r, bool onMainThread);
+    // Evicts the least recently used textures until `bytes` more fit, but none used in frame
+    // `keepFrom` or later.
+    void makeRoom(size_t bytes, uint64_t keepFrom);
+    void evict(std::map<RasterKey, Entry>::iterator it);
     SDL_Texture* fallback(const std::string& file);
     void submitWithPreview(const RasterKey& key, std::optional<float> aspect, bool urgent);
     void dropPreviews(const RasterKey& full);
@@ -100,6 +110,7 @@ private:
     std::set<std::string> failed_;
     size_t bytes_ = 0, drawingBytes_ = 0, drawnBytes_ = 0;
     uint64_t frame_ = 1;
+    Vec2 screen_{};
     std::vector<ArtEvent>* log_ = nullptr;
 };
 
