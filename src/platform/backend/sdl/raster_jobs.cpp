@@ -110,9 +110,15 @@ std::vector<RasterResult> RasterWorkers::takeDone() {
     out.reserve(done_.size());
     for (auto& [k, r] : done_) out.push_back(std::move(r));
     done_.clear();
-    waitingBytes_ = 0;
-    wake_.notify_all();
     return out;
+}
+
+void RasterWorkers::release(const RasterResult& r) {
+    {
+        std::lock_guard lock(mutex_);
+        waitingBytes_ -= std::min(waitingBytes_, bytesOf(r.surface));
+    }
+    wake_.notify_all();
 }
 
 RasterResult RasterWorkers::take(const RasterKey& key, std::optional<float> aspect) {
