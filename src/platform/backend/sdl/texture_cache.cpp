@@ -227,6 +227,17 @@ SDL_Texture* TextureCache::miss(const RasterKey& key, bool mayWait) {
                 workers_->release(r);
                 return install(std::move(r), false);
             }
+        // A smaller raster of the same picture made meanwhile (its quick preview) shows while
+        // the full one is still being made.
+        for (auto it = ready_.begin(); it != ready_.end();)
+            if (it->key.first == file && workers_->busyWith(key)) {
+                RasterResult r = std::move(*it);
+                it = ready_.erase(it);
+                workers_->release(r);
+                install(std::move(r), false);
+            } else {
+                ++it;
+            }
         if (!mayWait) {
             submitWithPreview(key, aspect, true);
             return fallback(file);
