@@ -67,6 +67,7 @@ BOX = {
     ("side", "seated_leg_right"): ([-26, 48, 96, 106], (-6, 66)),
     ("side", "seated_lap"): ([-40, 30, 126, 70], (0, 60)),
     ("side", "seated_pants_lowered"): ([30, 100, 58, 38], (62, 118)),
+    ("side", "lying_seat"): ([-40, 20, 90, 120], (0, 60)),
 }
 GARMENT_BOX = {
     ("front", "towel_wrap"): ([-84, 28, 168, 116], (0, 60)),
@@ -279,6 +280,31 @@ def seated_pants_lowered(ch, n, view="side"):
     return a
 
 
+def lying_seat(ch):
+    """The shorts or skirt of a child lying or sitting in bed, drawn on the legs' side of the hip so
+    it stays with the legs while the body sits up. The round hip under the waistband keeps the seat
+    whole whatever the body's angle; the skirt lies pressed along the thighs."""
+    a = Art()
+    c = ch["baseBottom"]
+    fold = darken(c, 0.35)
+    if ch["bottom"] == "skirt":
+        out = smooth([(-30, 46), (0, 40), (30, 46), (32, 84), (30, 124), (8, 134), (-22, 132), (-32, 110), (-34, 80)], 6)
+    else:
+        out = smooth([(-30, 46), (0, 40), (30, 46), (28, 80), (24, 112), (0, 116), (-24, 114), (-32, 96), (-34, 74)], 6)
+    a.poly(out, c)
+    hip = ellipse(0, 60, 33, 33, 40)
+    a.poly(hip, c)
+    a.poly(clip(out, [(-50, 90), (50, 90), (50, 140), (-50, 140)]), darken(c, 0.12), 0.5)  # the thighs in shade
+    hem = 122 if ch["bottom"] == "skirt" else 106
+    a.poly(clip(out, [(-50, hem), (50, hem), (50, 140), (-50, 140)]), fold, 0.3)
+    if ch["bottom"] == "skirt":
+        for x0, x1 in ((-14, -18), (4, 6), (20, 24)):
+            a.line([(x0, 72), (x1, 124)], fold, 2, 0.3)
+    else:
+        a.curve((20, 70), (14, 84), (16, 100), fold, 2.5, 0.4)
+    return a
+
+
 # --- faces ------------------------------------------------------------------------------------
 
 def _grin_outline(cx=0.0, cy=-80.0, w=17.0, h=16.0):
@@ -432,6 +458,8 @@ def main():
                 art = seated_leg(ch, far=name.endswith("right"))
             elif name == "seated_lap":
                 art = seated_lap(ch, n, view)
+            elif name == "lying_seat":
+                art = lying_seat(ch)
             elif name == "seated_pants_lowered":
                 art = seated_pants_lowered(ch, n, view)
             else:
