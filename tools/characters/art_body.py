@@ -121,7 +121,7 @@ def torso(view, ch):
     skin = ch["skin"]
     if view == "side":
         a.poly(rounded([(-8, -70), (16, -70), (18, -36), (-10, -36)], 4), skin)
-        a.poly(rounded([(-20, -40), (24, -40), (32, 10), (32, 56), (-26, 56)], [12, 12, 10, 4, 4]), skin)
+        a.poly(rounded([(-32, -40), (34, -40), (46, 10), (46, 56), (-36, 56)], [12, 12, 10, 4, 4]), skin)
         a.poly(ellipse(10, -56, 12, 6, 20), shade_of(ch), 0.6)
     else:
         a.poly(rounded([(-14, -70), (14, -70), (15, -36), (-15, -36)], 4), skin)

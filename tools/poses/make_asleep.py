@@ -26,7 +26,7 @@ ANIM = ROOT / "assets/anim/poses/asleep.json"
 # the same mattress line (world units along the side view's x, which the lying root turns to y).
 LEGS_BACK = {"LeftLeg": -0.14, "RightLeg": -0.06}
 NEAR_ARM_OVER_HEAD = 6  # the head's pieces go up to order 17
-SEAT = {"box": [-40, 20, 90, 120], "joint": [0, 60], "order": 5}
+SEAT = {"box": [-46, 18, 96, 122], "joint": [0, 60], "order": 5}
 
 
 def read_json(path):
