@@ -223,10 +223,10 @@ def seated_leg_front(ch, sx):
     """The front view's leg while seated: a short foreshortened thigh, the knee, the shin hanging down."""
     a = Art()
     skin, shade = ch["skin"], shade_of(ch)
-    a.poly(capsule((24 * sx, 66), (26 * sx, 92), 16, 17), skin)
-    a.poly(capsule((26 * sx, 94), (27 * sx, 150), 14, 13), skin)
-    a.poly(ellipse(26 * sx, 90, 15, 12, 24), lighten(skin, 0.06))
-    a.curve((15 * sx, 100), (26 * sx, 104), (37 * sx, 100), shade, 2.4, 0.4)
+    a.poly(capsule((24 * sx, 66), (27 * sx, 98), 16, 17), skin)
+    a.poly(capsule((27 * sx, 102), (27 * sx, 150), 14, 13), skin)
+    a.poly(ellipse(27 * sx, 99, 16, 13, 24), lighten(skin, 0.06))  # the knee, towards us
+    a.curve((16 * sx, 109), (27 * sx, 113), (38 * sx, 109), shade, 2.4, 0.4)
     return a
 
 
@@ -234,13 +234,20 @@ def seated_lap(ch, n, view="side"):
     """What covers the lap when seated: the girls' skirt draped over the thighs, the boys' shirt hem."""
     a = Art()
     if view == "front":
-        # front view: a hem that falls over the lap, skirt or shirt
-        c = ch["baseBottom"] if ch["bottom"] == "skirt" else ch["baseShirt"]
-        out = smooth([(-52, 38), (52, 38), (60, 70), (62, 100), (30, 106), (0, 104), (-30, 106), (-62, 100), (-60, 70)], 6)
-        a.poly(out, c)
-        a.poly(clip(out, [(-70, 96), (70, 96), (70, 110), (-70, 110)]), darken(c, 0.35), 0.3)
-        for x in (-30, 0, 30):
-            a.line([(x * 0.8, 50), (x, 98)], darken(c, 0.35), 2, 0.25)
+        if ch["bottom"] == "skirt":
+            # the skirt falls over the knees
+            c = ch["baseBottom"]
+            out = smooth([(-52, 38), (52, 38), (60, 70), (62, 100), (30, 106), (0, 104), (-30, 106), (-62, 100), (-60, 70)], 6)
+            a.poly(out, c)
+            a.poly(clip(out, [(-70, 96), (70, 96), (70, 110), (-70, 110)]), darken(c, 0.35), 0.3)
+            for x in (-30, 0, 30):
+                a.line([(x * 0.8, 50), (x, 98)], darken(c, 0.35), 2, 0.25)
+        else:
+            # the shirt's hem over the top of the thighs; the knees come forward below it
+            c = ch["baseShirt"]
+            out = smooth([(-54, 38), (54, 38), (59, 62), (57, 84), (28, 90), (0, 88), (-28, 90), (-57, 84), (-59, 62)], 6)
+            a.poly(out, c)
+            a.poly(clip(out, [(-70, 80), (70, 80), (70, 96), (-70, 96)]), darken(c, 0.35), 0.3)
         return a
     if ch["bottom"] == "skirt":
         c = ch["baseBottom"]
