@@ -27,24 +27,32 @@ void settleEdgeColours(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
     const int w = s->w, h = s->h;
     auto row = [s](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
-    std::vector<Uint32> was(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) std::copy(row(y), row(y) + w, was.begin() + static_cast<ptrdiff_t>(y) * w);
+    auto opaque = [f](Uint32 p) { return (p & f->Amask) == f->Amask; };
     auto part = [](Uint32 p, Uint32 mask, Uint8 shift) { return static_cast<Uint64>((p & mask) >> shift); };
     const Uint32 rgb = f->Rmask | f->Gmask | f->Bmask;
+    // The rows as they were, three at a time: the one being settled and its neighbours.
+    std::vector<Uint32> was(static_cast<size_t>(w) * 3);
+    auto kept = [&](int y) { return was.data() + static_cast<size_t>(y % 3) * static_cast<size_t>(w); };
+    for (int y = 0; y < std::min(h, 2); ++y) std::copy(row(y), row(y) + w, kept(y));
     for (int y = 0; y < h; ++y) {
+        if (y + 1 < h) std::copy(row(y + 1), row(y + 1) + w, kept(y + 1));
+        const Uint32* mine = kept(y);
+        if (std::all_of(mine, mine + w, opaque)) continue;  // most rows of most drawings
         Uint32* out = row(y);
         for (int x = 0; x < w; ++x) {
-            if ((was[static_cast<size_t>(y) * w + x] & f->Amask) == f->Amask) continue;
+            if (opaque(mine[x])) continue;
             Uint64 r = 0, g = 0, b = 0, weight = 0;
-            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
+            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+                const Uint32* line = kept(ny);
                 for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
-                    Uint32 p = was[static_cast<size_t>(ny) * w + nx];
+                    Uint32 p = line[nx];
                     Uint64 a = part(p, f->Amask, f->Ashift);
                     r += part(p, f->Rmask, f->Rshift) * a;
                     g += part(p, f->Gmask, f->Gshift) * a;
                     b += part(p, f->Bmask, f->Bshift) * a;
                     weight += a;
                 }
+            }
             if (weight == 0) continue;
             out[x] = (out[x] & ~rgb) | static_cast<Uint32>((r / weight) << f->Rshift) |
                      static_cast<Uint32>((g / weight) << f->Gshift) | static_cast<Uint32>((b / weight) << f->Bshift);
