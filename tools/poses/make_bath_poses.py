@@ -9,6 +9,7 @@ Head/SpriteMeshes. In the tub: bare torso and shoulders, swim pants, no socks or
 """
 import copy
 import json
+import math
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -66,7 +67,27 @@ def bath_pose(n):
     find(d, "Torso/LeftArm/shirtLeftShoulder")["sprite"]["image"] = f"{art}/bare_shoulder_left.svg"
     find(d, "Torso/RightArm/shirtRightShoulder")["sprite"]["image"] = f"{art}/bare_shoulder_right.svg"
     find(d, "Torso/shortPlace")["sprite"]["image"] = f"{art}/swim_pants.svg"
+    d["animator"] = {"controller": "anim/bath/in_tub.json", "state": "CHARACTER_Idle"}
     return d
+
+
+def tub_controller():
+    """In the tub the child stands easy rather than to attention: the arms held out a little from the
+    body, swinging gently as it bobs in the water, the head swaying."""
+    front = load(os.path.join(ANIM, "characters", "front.json"))
+    idle = copy.deepcopy(next(s for s in front["states"] if s["name"] == "CHARACTER_Idle"))
+    T = idle["length"]
+    sway = [[round(T * k / 12, 3), round(6 * math.sin(2 * math.pi * k / 12), 2)] for k in range(13)]
+    tracks = {
+        # the child's left arm is on the viewer's right: a positive turn takes its hand out
+        ("Torso/LeftArm", "rotation"): [[t, round(16 + v, 2)] for t, v in sway],
+        ("Torso/RightArm", "rotation"): [[t, round(-16 + v, 2)] for t, v in sway],
+        ("Torso/Head", "rotation"): [[t, round(v / 2, 2)] for t, v in sway],
+    }
+    for t in idle["tracks"]:
+        if (t["path"], t["property"]) in tracks:
+            t["keys"] = tracks[(t["path"], t["property"])]
+    return {"default": "CHARACTER_Idle", "states": [idle]}
 
 
 def keyed(state, path, prop, keys):
@@ -141,6 +162,8 @@ def main():
     os.makedirs(os.path.join(ANIM, "bath"), exist_ok=True)
     write(os.path.join(ANIM, "bath", "facewash.json"), facewash_controller(),
           "The child at the basin: idle, washing with both hands, clean-teeth hop, gargling.")
+    write(os.path.join(ANIM, "bath", "in_tub.json"), tub_controller(),
+          "The child in the tub: standing easy, arms a little out, swaying as it bobs.")
 
 
 if __name__ == "__main__":
