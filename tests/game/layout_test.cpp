@@ -123,7 +123,8 @@ TEST_P(LaterLayout, WhatAChildTouchesAndEveryCharacterShowWholeOnEveryScreen) { 
 
 // Each script sets up the visit with statics, loads the scene and plays on to the moment.
 const Moment kLaterMoments[] = {
-    {{"WakeUpSatUp"}, "3.1.BedRoomSleepingScene", "wait 4.5\ntap 4.7 -1.2\nwait 1.5\ntap -3.0 -1.1\nwait 4"},
+    // the sheet off (2 s) and the sit-up at its stretch
+    {{"WakeUpStretching"}, "3.1.BedRoomSleepingScene", "wait 4.5\ntap 4.7 -1.2\nwait 1.5\ntap -3.0 -1.1\nwait 3.6"},
     {{"BedroomBagsFramed"}, "3.0.BadroomScene",
      "set static WashroomScene.isBathSceneCompleted true\nload 3.0.BadroomScene\nwait 1\ntap 1.6 0.9\nwait 4.5"},
     {{"BedroomBackFromTheBag"}, "3.0.BadroomScene",
