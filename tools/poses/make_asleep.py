@@ -25,7 +25,7 @@ ANIM = ROOT / "assets/anim/poses/asleep.json"
 # The legs lie a little towards the back of the body, so their undersides and the back rest on
 # the same mattress line (world units along the side view's x, which the lying root turns to y).
 LEGS_BACK = {"LeftLeg": -0.14, "RightLeg": -0.06}
-NEAR_ARM_OVER_HEAD = 6  # the head's pieces go up to order 17
+NEAR_ARM_OVER_HEAD = 6  # arm 18, sleeve and hand 19: over the head's pieces (up to order 17)
 SEAT = {"box": [-46, 18, 96, 122], "joint": [0, 60], "order": 5}
 
 
@@ -98,8 +98,8 @@ def pose(n):
 # --- motions ------------------------------------------------------------------------------------
 # Angles are the pieces' local rotations in the mirrored root. A negative angle turns the torso
 # and the head forwards (SIT sits the child upright, PILLOW raises the shoulders on the pillow, NOD
-# tucks the chin so the head rests on it); a positive one raises the arms forwards (REACH: up over
-# the head), a negative one pushes them back on the mattress.
+# tucks the chin so the head rests on it); a positive one raises the arms forwards (REACH: forwards
+# and up in the stretch, clear of the face), a negative one pushes them back on the mattress.
 SIT = -86
 PILLOW = -8
 NOD = -16
