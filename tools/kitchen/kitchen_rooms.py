@@ -155,32 +155,37 @@ def kitchen_room():
 def counter():
     """What every cooking stage stands on: a tiled wall with a window, shelves and utensils, and a
     wide wooden worktop from y 0.6 down. Drawn for the stages' view (centre (0, -0.9), 8 units
-    high): placed at (0, -0.9), it spans y -5.9 to 4.1."""
+    high, 9.6 on a 4:3 screen; one stage looks from (0, -0.4)): 24 x 11 units placed at (0, -0.4),
+    it spans y -5.9 to 5.1."""
+    h = 1100
+
     def Q(x, y):
-        return round((x + 12) * 100), round((4.1 - y) * 100)
-    defs = [lgrad("top", 0, 350, 0, 1000, [(0, "#E8B47E"), (1, "#D9985E")])]
+        return round((x + 12) * 100), round((5.1 - y) * 100)
+    defs = [lgrad("top", 0, 450, 0, h, [(0, "#E8B47E"), (1, "#D9985E")])]
     edge = Q(0, 0.6)[1]
     it = _tiles(0, edge, defs)
-    it += _window(*Q(-6.9, 2.55), 300, 160, defs, "sky")
-    it += _utensils(*Q(-1.6, 2.95))
+    # The wall keeps clear of the grown-ups' home button (top-left, to x -5.3 on a 4:3 screen) and
+    # of every screen's side: what all screens show lies within |x| 6.3, the plants that wide
+    # screens add stand whole between |x| 7.15 and 8.65.
+    it += _window(*Q(-4.4, 2.3), 300, 130, defs, "sky")  # its rod under the top of a 16:10 screen
+    it += _utensils(*Q(-0.25, 2.95))
     it += _shelf(*Q(3.2, 1.5), 300, defs)
-    it += _shelf(*Q(7.6, 2.2), 300, defs)
     # a little plant on the worktop's back edge, left and right of the work area
-    for x in (-8.6, 8.9):
+    for x in (-7.9, 7.9):
         px, py = Q(x, 0.75)
         it += [rect(px - 34, py - 64, 68, 64, "#5DADE2", rx=12)]
         for a, l in ((-40, 80), (-12, 100), (14, 92), (40, 76)):
             it.append(g([path("M0 0 Q-14 -%d 0 -%d Q14 -%d 0 0 Z" % (l * 0.5, l, l * 0.5), "#4CAF50")],
                         transform="translate(%d %d) rotate(%d)" % (px, py - 60, a)))
     # the worktop, seen from above and in front, with wood grain
-    it += [rect(0, edge - 12, W, 16, "#FFFFFF", 0.8), rect(0, edge, W, 1000 - edge, "url(#top)"),
+    it += [rect(0, edge - 12, W, 16, "#FFFFFF", 0.8), rect(0, edge, W, h - edge, "url(#top)"),
            rect(0, edge, W, 14, "#C98B46")]
     rnd = random.Random(9)
     for k in range(30):
         y = edge + 40 + k * 22 + rnd.uniform(-6, 6)
         x = rnd.uniform(-200, W)
         it.append(stroke("M%.0f %.0f Q%.0f %.0f %.0f %.0f" % (x, y, x + 200, y - 10, x + 420, y + 4), "#C98B46", 3, 0.35))
-    return W, H, "The kitchen counter close up for the stages' view: tiled wall, window, shelves, a worktop from y 0.6 down.", it, defs
+    return W, h, "The kitchen counter close up for the stages' view: tiled wall, window, shelves, a worktop from y 0.6 down.", it, defs
 
 
 def fridge():
