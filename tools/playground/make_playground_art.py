@@ -44,7 +44,7 @@ def back_row(p, horizon, x0, x1, seed_shift=0, size=1.0, gaps=()):
 def hub():
     p = Park(0, 0, 48, 20, seed=3)
     p.sky(5.0)
-    p.sun(11.2, 8.3, 1.1)
+    p.sun(11.2, 7.4, 0.8)  # its glow ends under the top edge, which a 4:3 screen stretches upward
     p.clouds([(-19, 8.2, 1.0), (-9.5, 8.7, 0.8), (-4.5, 8.9, 0.6), (3.5, 8.4, 0.9), (19.5, 8.6, 0.8)])
     p.birds([(-6, 8.2, 1), (-5.2, 8.6, 0.8), (8.5, 9.0, 0.9)])
     back_row(p, 5.0, -23.5, 24, size=0.85, gaps=[(8.8, 13.8)])
