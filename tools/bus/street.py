@@ -1,5 +1,5 @@
 """The long street of the bus scene, in world units: the home with its stop near x = 0, shops and
-a park, the school with its entrance at x = 27.41, from x = -12 to 39 and y = -5 to 5. It is cut
+a park, the school with its entrance at x = 27.41, from x = -12 to 39 and y = -6 to 6. It is cut
 into three pieces of 17 units so no texture gets too wide.
 
 Bands (world y): buildings stand on y = 0; the back pavement runs from -0.45 to 0; the road from
@@ -15,6 +15,8 @@ X0, X1 = -12.0, 39.0
 PIECES = [(-12.0, 5.0), (5.0, 22.0), (22.0, 39.0)]
 ROAD_TOP, ROAD_BOTTOM, KERB_BOTTOM = -0.45, -2.55, -2.74
 ZEBRAS = [(-6.7, -2.3), (26.0, 28.3)]
+# The pieces reach a unit past the design's y -5..5: a 4:3 screen shows 12 units high.
+TOP, BOTTOM = 6.0, -6.0
 SCHOOL_DOOR_X = 27.41
 
 
@@ -31,7 +33,7 @@ class Street:
 def sky_and_hills(s, defs):
     f = s.f
     defs.append(lgrad("sky", 0, f.Y(5), 0, f.Y(0), [(0, "#72C3F2"), (1, "#D9F2FF")]))
-    s.add(X0, X1, f.rect(f.x0, ROAD_TOP, f.x1, 5, "url(#sky)"))
+    s.add(X0, X1, f.rect(f.x0, ROAD_TOP, f.x1, TOP, "url(#sky)"))
     s.add(-2.2, 0.2, [f.circle(-1.0, 4.05, 0.9, "#FFFFFF", 0.35), f.circle(-1.0, 4.05, 0.62, "#FFD23F")])
     for x, y, k in ((-10.3, 3.7, 1.0), (-4.0, 4.3, 0.8), (3.4, 3.95, 1.1), (9.2, 4.35, 0.9), (14.6, 3.9, 1.0),
                     (20.0, 4.3, 0.8), (27.8, 4.55, 0.9), (33.2, 4.0, 1.1), (37.6, 4.4, 0.8)):
@@ -240,7 +242,7 @@ def pavements_and_road(s):
     it = [f.rect(a, ROAD_TOP, b, 0.02, "#E8E0D2"), f.rect(a, ROAD_TOP, b, ROAD_TOP + 0.07, "#C9CED6"),
           f.rect(a, ROAD_BOTTOM, b, ROAD_TOP, "#646D7E"), f.rect(a, ROAD_TOP - 0.12, b, ROAD_TOP, "#575F6F"),
           f.rect(a, KERB_BOTTOM, b, ROAD_BOTTOM, "#D4D9E0"), f.rect(a, ROAD_BOTTOM - 0.03, b, ROAD_BOTTOM + 0.01, "#FFFFFF", 0.7),
-          f.rect(a, -5, b, KERB_BOTTOM, "#F2E5CD")]
+          f.rect(a, BOTTOM, b, KERB_BOTTOM, "#F2E5CD")]
     x = math.floor(a / 0.9) * 0.9
     while x < b:
         it.append(f.rect(x, ROAD_TOP + 0.07, x + 0.025, 0, "#D3CABA"))
@@ -267,10 +269,10 @@ def pavements_and_road(s):
         bands = [f.rect(z0, top - 0.22, z1, top, "#FFFFFF", 0.92) for top in (-0.56, -0.98, -1.4, -1.82, -2.24)]
         s.add(z0, z1, bands)
     # the grass verge at the bottom, with bushes and flowers
-    verge = [f.path([("M", a - 0.1, -5.1), ("L", a - 0.1, -4.5)] +
+    verge = [f.path([("M", a - 0.1, BOTTOM - 0.1), ("L", a - 0.1, -4.5)] +
                     [("Q", x + 0.4, -4.32, x + 0.8, -4.5) for x in [a - 0.1 + 0.8 * k for k in range(int((b - a) / 0.8) + 2)]] +
-                    [("L", b + 0.9, -5.1), ("Z",)], "#8FD17A"),
-             f.rect(a, -5.1, b, -4.75, "#7CC66A")]
+                    [("L", b + 0.9, BOTTOM - 0.1), ("Z",)], "#8FD17A"),
+             f.rect(a, BOTTOM - 0.1, b, -4.75, "#7CC66A")]
     s.add(X0, X1, verge)
     k = 0
     x = math.floor(a / 2.35) * 2.35
@@ -285,7 +287,7 @@ def pavements_and_road(s):
 
 
 def piece(x0, x1):
-    f = Frame(x0, x1, -5.0, 5.0)
+    f = Frame(x0, x1, BOTTOM, TOP)
     s = Street(f)
     defs = []
     sky_and_hills(s, defs)
@@ -299,7 +301,7 @@ def piece(x0, x1):
     shop(s, 12.3, 15.8, "#CDBBF4", "#8F72D9", "#6FA8F5", toys)
     park(s)
     school(s)
-    return f.svg("The street of the bus scene, world x %s to %s (y -5 to 5): home and its stop, shops, "
+    return f.svg("The street of the bus scene, world x %s to %s (y -6 to 6): home and its stop, shops, "
                  "the park and the school with its door at x 27.41." % (x0, x1), s.items, defs)
 
 
