@@ -76,9 +76,10 @@ def hub():
 def horse_park():
     p = Park(0, 0, 24, 11, seed=11)
     p.sky(0.9)
-    p.sun(8.2, 3.8, 0.7)
-    p.clouds([(-8.5, 3.9, 0.7), (-2.5, 4.3, 0.55), (4.2, 3.6, 0.6), (10.5, 4.4, 0.5)])
-    back_row(p, 0.9, -12, 12, seed_shift=2)
+    # The sky and the trees' crowns stay under the top of the view (y 4.0 at 16:9), where the bar
+    # leaves no room for the sun.
+    p.clouds([(-8.5, 3.2, 0.6), (-3.5, 3.4, 0.5), (1.6, 3.3, 0.45), (9.5, 3.3, 0.5)])
+    back_row(p, 0.9, -12, 12, seed_shift=2, size=0.5)
     p.lawn(0.9)
     p.sand(-0.8, -3.6, 4.2, 1.0)
     p.tufts(0.8, -5, 70)
@@ -112,7 +113,7 @@ def slide_park():
     p.sky(1.3)
     p.sun(2.6, 4.15, 0.7)  # where every screen shows it, in a gap of the trees
     p.clouds([(-13, 4.6, 0.8), (-7.5, 5.2, 0.55), (5.2, 5.3, 0.6), (10.5, 4.2, 0.8)])
-    back_row(p, 1.3, -19, 15, seed_shift=4, gaps=[(1.2, 4.0)])
+    back_row(p, 1.3, -19, 15, seed_shift=4, size=0.8, gaps=[(1.2, 4.0)])  # crowns under the view's top
     p.lawn(1.3)
     p.sand(-7.9, -7.4, 2.8, 0.6)
     p.sand(1.2, -5.9, 2.6, 0.7)
@@ -132,9 +133,9 @@ def slide_park():
 def seesaw_park():
     p = Park(1, -1.5, 33.6, 16.8, seed=41)
     p.sky(2.2)
-    p.sun(-6.5, 4.6, 0.8)
+    p.sun(4.0, 4.5, 0.5)  # under the view's top, in a gap of the trees
     p.clouds([(-12.5, 4.8, 0.7), (-1.5, 5.0, 0.6), (6.5, 4.4, 0.8), (13.5, 5.1, 0.6)])
-    back_row(p, 2.2, -16, 18, seed_shift=3)
+    back_row(p, 2.2, -16, 18, seed_shift=3, size=0.58, gaps=[(2.4, 5.6)])  # crowns under the view's top
     p.lawn(2.2)
     p.sand(-0.36, -7.5, 8.4, 0.9)
     p.tufts(2.1, -8.5, 90)
