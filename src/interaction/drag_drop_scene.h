@@ -44,6 +44,8 @@ public:
     };
     const DragState& drag() const { return drag_; }
     Object* held() const { return drag_.selectedItem.get(); }
+    // Whether the scene's rules let the part on `object` answer now (checks from outside).
+    bool offersNow(Object& object) { return offers(object); }
 
     // The scene's shared objects; a scene on the "gameplay" base finds them by their names.
     ObjRef indicator;

@@ -54,7 +54,7 @@ TEST_F(BedroomTest, FirstVisitOnlyTheWashroomButtonReactsAndTheChildWalksOut) {
     run("expect static BedRoomSleepingScene.isSleepingScenePlayed true\nexpect active Canvas/goToWashroomButton");
     Object* front = bed->currentCharacterFront.get();
     EXPECT_TRUE(front->activeSelf());
-    EXPECT_LT(Vec3::distance(front->position(), {-1, -1.32f, 0}), 1e-4f);
+    EXPECT_LT(Vec3::distance(front->position(), {-2.2f, -0.2f, 0}), 1e-4f);
     for (Vec3 p : {bed->bagPackArea->position(), bed->cabinArea->position(), bed->cabinDoor->position(),
                    bed->arrayOfStationaryItems[0]->position()})
         run("tap " + at(p) + "\nwait 0.2");
@@ -157,7 +157,7 @@ TEST_F(BedroomTest, BackFromTheBagGameTheChildWalksToTheWardrobeAndDressUpOpens)
     run("wait 2.1");
     EXPECT_FALSE(side->activeSelf());
     EXPECT_TRUE(bed->currentCharacterFront->activeSelf());
-    EXPECT_LT(Vec3::distance(bed->currentCharacterFront->position(), {0, -2.5f, 0}), 1e-3f);
+    EXPECT_LT(Vec3::distance(bed->currentCharacterFront->position(), {2.0f, -0.4f, 0}), 1e-3f);
     EXPECT_GT(ticksUntilScene("DressUp", 90), 0);
 }
 

@@ -1,11 +1,13 @@
 // Every scene on every landscape screen from a 4:3 tablet to a 21:9 phone: whatever a child can
 // touch (tap areas, drag items and their targets, rub patches, buttons) and every character on
-// stage shows whole. What stands off stage on the 16:9 design (a holder waiting to slide in, a
-// tool further along its tray) is left out until it comes on.
+// stage shows whole, just after the scene starts and at the later moments where the view or the
+// stage changes (a second visit, a zoom, a later stage). What stands off stage on the 16:9 design
+// (a holder waiting to slide in, a tool further along its tray) is left out until it comes on.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "interaction/drag_drop_scene.h"
 #include "interaction/parts.h"
 #include "platform/render/camera.h"
 #include "platform/render/ui_layout.h"
@@ -28,18 +30,27 @@ bool inside(const Rect& inner, const Rect& outer) {
            inner.max.y <= outer.max.y + kSlack;
 }
 
-class Layout : public FlowTest, public ::testing::WithParamInterface<std::string> {
+// A scene at one moment: started, then played by `script` (empty: 1.5 s in, once it has faded in
+// and set its start up).
+struct Moment : testing::NamedCase {
+    const char* scene;
+    const char* script = "";
+};
+
+class LayoutCheck : public FlowTest {
 protected:
     // What lies outside the screen, one line each.
-    std::string cutOff(Vec2 screen) {
-        start(GetParam(), "", static_cast<int>(screen.x), static_cast<int>(screen.y));
-        app->advance(1.5f);  // the scene has faded in and set its start up
+    std::string cutOff(const Moment& m, Vec2 screen) {
+        start(m.scene, "", static_cast<int>(screen.x), static_cast<int>(screen.y));
+        if (*m.script) run(m.script);
+        else app->advance(1.5f);
         Scene* scene = engine().scenes.current();
         View view = sceneView(scene);
         shown_ = viewRect(view, screen);
         design_ = viewRect(view, {1280, 720});
         screen_ = screen;
         out_.str("");
+        rules_ = scene->root().scriptInChildren<DragDropScene>();
         visit(scene->root(), false);
         return out_.str();
     }
@@ -52,7 +63,7 @@ private:
                  << r.max.y << "], the screen shows [" << shown_.min.x << ", " << shown_.min.y << "]..[" << shown_.max.x
                  << ", " << shown_.max.y << "]\n";
     }
-    void visit(const Object& o, bool underCanvas) {
+    void visit(Object& o, bool underCanvas) {
         if (!o.activeSelf()) return;
         underCanvas = underCanvas || o.canvas;
         if (underCanvas) {
@@ -68,9 +79,13 @@ private:
         } else {
             Rect r;
             bool part = o.script<Draggable>() || o.script<DropTarget>() || o.script<RubArea>() || o.script<TapTarget>();
-            if (part && (o.spriteBounds(r) || o.colliderBounds(r))) check(o, r, "touch part");
-            // Tap areas; a floor or a wall bigger than the screen is scenery.
-            else if (o.collider && o.collider->enabled && o.colliderBounds(r) && r.size().x < design_.size().x &&
+            // A part the scene does not offer now (the wardrobe while the bags are framed) may lie
+            // off screen; the moment it answers is checked instead. Other colliders are tap areas,
+            // but a floor or a wall bigger than the screen is scenery.
+            const bool offered = !rules_ || rules_->offersNow(o);
+            if (part) {
+                if (offered && (o.spriteBounds(r) || o.colliderBounds(r))) check(o, r, "touch part");
+            } else if (o.collider && o.collider->enabled && o.colliderBounds(r) && r.size().x < design_.size().x &&
                      r.size().y < design_.size().y)
                 check(o, r, "tap area");
             if (o.sprite && o.sprite->enabled && isCharacterArt(o.sprite->image) && o.spriteBounds(r)) check(o, r, "character");
@@ -78,21 +93,61 @@ private:
         for (const auto& c : o.children()) visit(*c, underCanvas);
     }
 
+    DragDropScene* rules_ = nullptr;
     Rect shown_, design_;
     Vec2 screen_;
     std::ostringstream out_;
+
+protected:
+    void checkEveryScreen(const Moment& m) {
+        for (Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 800}, Vec2{1280, 720}, Vec2{2340, 1080}}) {
+            std::string cut = cutOff(m, screen);
+            if (!cut.empty()) ADD_FAILURE() << m.name << " at " << screen.x << "x" << screen.y << " cuts off:\n" << cut;
+            app.reset();
+        }
+    }
 };
 
+class Layout : public LayoutCheck, public ::testing::WithParamInterface<std::string> {};
+
 TEST_P(Layout, WhatAChildTouchesAndEveryCharacterShowWholeOnEveryScreen) {
-    for (Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 800}, Vec2{1280, 720}, Vec2{2340, 1080}}) {
-        std::string cut = cutOff(screen);
-        if (!cut.empty()) ADD_FAILURE() << GetParam() << " at " << screen.x << "x" << screen.y << " cuts off:\n" << cut;
-        app.reset();
-    }
+    checkEveryScreen({{GetParam().c_str()}, GetParam().c_str()});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Layout, ::testing::ValuesIn(testing::allSceneNames()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return testing::identifier(p.param); });
+
+class LaterLayout : public LayoutCheck, public ::testing::WithParamInterface<Moment> {};
+
+TEST_P(LaterLayout, WhatAChildTouchesAndEveryCharacterShowWholeOnEveryScreen) { checkEveryScreen(GetParam()); }
+
+// Each script sets up the visit with statics, loads the scene and plays on to the moment.
+const Moment kLaterMoments[] = {
+    // the sheet off (2 s) and the sit-up at its stretch
+    {{"WakeUpStretching"}, "3.1.BedRoomSleepingScene", "wait 4.5\ntap 4.7 -1.2\nwait 1.5\ntap -3.0 -1.1\nwait 3.6"},
+    {{"BedroomBagsFramed"}, "3.0.BadroomScene",
+     "set static WashroomScene.isBathSceneCompleted true\nload 3.0.BadroomScene\nwait 1\ntap 1.6 0.9\nwait 4.5"},
+    {{"BedroomBackFromTheBag"}, "3.0.BadroomScene",
+     "set static WashroomScene.isBathSceneCompleted true\nset static BedroomScene.isBagPackDone true\n"
+     "load 3.0.BadroomScene\nwait 1.5"},
+    {{"BedroomAtTheWardrobe"}, "3.0.BadroomScene",
+     "set static WashroomScene.isBathSceneCompleted true\nset static BedroomScene.isBagPackDone true\n"
+     "load 3.0.BadroomScene\nwait 1.5\ntap 5.15 0.3\nwait 2.1"},
+    {{"BedroomDressingHere"}, "3.0.BadroomScene",
+     "set static WashroomScene.isBathSceneCompleted true\nset static BedroomScene.isBagPackDone true\n"
+     "set static BedroomScene.isClothesChangeSelected true\nload 3.0.BadroomScene\nwait 1.5\ntap 4.0 0.4\nwait 1.5"},
+    {{"DressUpDoorOpen"}, "DressUp", "wait 2.4\ntap 1.5 -0.15\nwait 3.1"},
+    {{"WashroomBasinNext"}, "3.2.0.WashroomScene",
+     "set static WashroomScene.isToiletDone true\nload 3.2.0.WashroomScene\nwait 1.5"},
+    {{"WashroomTubNext"}, "3.2.0.WashroomScene",
+     "set static WashroomScene.isToiletDone true\nset static WashroomScene.isFacewashDone true\n"
+     "load 3.2.0.WashroomScene\nwait 1.5"},
+    {{"WashroomDrying"}, "3.2.0.WashroomScene",
+     "set static WashroomScene.isToiletDone true\nset static WashroomScene.isFacewashDone true\n"
+     "set static WashroomScene.isBathDone true\nload 3.2.0.WashroomScene\nwait 1.5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Morning, LaterLayout, ::testing::ValuesIn(kLaterMoments), testing::CaseName());
 
 }  // namespace
 }  // namespace td

@@ -220,12 +220,15 @@ def workshop():
             lgrad("floor", 0, f.Y(-1.2), 0, f.Y(-5), [(0, "#D7DCE2"), (1, "#C3C9D1")])]
     it = [f.rect(-12, -1.2, 12, 5, "url(#wall)"), f.rect(-12, -5, 12, -1.2, "url(#floor)"),
           f.rect(-12, -1.32, 12, -1.2, "#9FB3C8")]
+    # Nothing stands where a screen's edge falls: what every screen shows keeps within |x| 7.85,
+    # what wide screens add lies whole between |x| 9.05 and 10.7.
     # wall panels and a window with the sky
     for x in range(-12, 12, 3):
         it.append(f.rect(x + 0.06, -1.2, x + 0.1, 5, "#A9D3EC", 0.6))
-    it += [f.rect(-10.6, 1.4, -6.9, 4.2, "#FFFFFF", rx=0.12), f.rect(-10.45, 1.55, -7.05, 4.05, "#8ED2FA", rx=0.08),
-           f.circle(-8.0, 3.4, 0.35, "#FFE066"), f.ellipse(-9.6, 2.3, 0.7, 0.22, "#FFFFFF"), f.circle(-9.8, 2.45, 0.3, "#FFFFFF"),
-           f.rect(-8.78, 1.55, -8.72, 4.05, "#FFFFFF"), f.rect(-10.45, 2.77, -7.05, 2.83, "#FFFFFF")]
+    # (the window keeps clear of the grown-ups' home button in the top-left corner)
+    it += [f.rect(-6.7, 2.55, -3.8, 4.3, "#FFFFFF", rx=0.12), f.rect(-6.55, 2.7, -3.95, 4.15, "#8ED2FA", rx=0.08),
+           f.circle(-4.55, 3.65, 0.28, "#FFE066"), f.ellipse(-5.95, 3.05, 0.55, 0.18, "#FFFFFF"), f.circle(-6.1, 3.16, 0.24, "#FFFFFF"),
+           f.rect(-5.28, 2.7, -5.22, 4.15, "#FFFFFF"), f.rect(-6.55, 3.4, -3.95, 3.46, "#FFFFFF")]
     # the blueprint board the outlines lie on
     it += [f.rect(-3.42, -0.9, 3.48, 3.65, "#2F3542", 0.2, rx=0.2), f.rect(-3.5, -0.8, 3.4, 3.7, "#2F6FBF", rx=0.2),
            f.rect(-3.35, -0.65, 3.25, 3.55, "#3A82D8", rx=0.12)]
@@ -237,23 +240,30 @@ def workshop():
         it.append(f.rect(-3.35, y, 3.25, y + 0.02, "#FFFFFF", 0.18))
     for x, y in ((-3.3, 3.5), (3.2, 3.5), (-3.3, -0.6), (3.2, -0.6)):
         it.append(f.circle(x, y, 0.08, "#D9E2EC"))
-    # a pegboard of tools
-    it += [f.rect(6.6, 1.0, 10.8, 4.1, "#E8C48F", rx=0.1)]
-    for gx in range(7):
-        for gy in range(5):
-            it.append(f.circle(6.9 + 0.62 * gx, 1.3 + 0.62 * gy, 0.04, "#B8905E"))
-    it += [f.rect(7.2, 1.6, 7.36, 3.6, "#7D8896", rx=0.05), f.circle(7.28, 3.65, 0.24, "#7D8896"), f.circle(7.28, 3.7, 0.11, "#E8C48F"),
-           f.rect(8.3, 2.0, 8.42, 3.7, "#C97F45", rx=0.04), f.rect(8.0, 3.5, 8.75, 3.8, "#6B7280", rx=0.06),
-           f.rect(9.45, 1.5, 9.55, 2.7, "#B8C2CF", rx=0.03), f.rect(9.35, 2.7, 9.65, 3.7, "#E8453C", rx=0.1),
-           f.rect(10.1, 1.4, 10.3, 3.3, "#3D8BE8", rx=0.08), f.circle(10.2, 3.45, 0.16, "#3D8BE8")]
-    # tyres, a cone, a toolbox on the floor by the walls
+    # a pegboard of tools above the front of the bus
+    it += [f.rect(4.3, 2.5, 7.8, 4.45, "#E8C48F", rx=0.1)]
+    for gx in range(6):
+        for gy in range(3):
+            it.append(f.circle(4.55 + 0.6 * gx, 2.75 + 0.6 * gy, 0.04, "#B8905E"))
+    it += [f.rect(4.82, 2.8, 4.96, 4.0, "#7D8896", rx=0.05), f.circle(4.89, 4.05, 0.22, "#7D8896"), f.circle(4.89, 4.1, 0.1, "#E8C48F"),
+           f.rect(5.75, 2.85, 5.87, 4.1, "#C97F45", rx=0.04), f.rect(5.45, 3.9, 6.2, 4.2, "#6B7280", rx=0.06),
+           f.rect(6.6, 2.75, 6.7, 3.5, "#B8C2CF", rx=0.03), f.rect(6.5, 3.5, 6.8, 4.2, "#E8453C", rx=0.1),
+           f.rect(7.2, 2.75, 7.38, 3.9, "#3D8BE8", rx=0.08), f.circle(7.29, 4.02, 0.15, "#3D8BE8")]
+    # a toolbox by the wall
+    it += [f.rect(5.9, -1.3, 7.5, -0.4, "#E8453C", rx=0.1), f.rect(6.45, -0.4, 6.95, -0.2, "#B8322B", rx=0.05),
+           f.rect(5.9, -0.9, 7.5, -0.82, "#B8322B")]
+    # for wide screens: a clock and tyres on the left, a shelf of paint tins and a cone on the right
+    it += [f.circle(-9.85, 2.3, 0.72, "#FFFFFF"), f.circle(-9.85, 2.3, 0.6, "#FFF6D8"),
+           f.rect(-9.88, 2.3, -9.82, 2.75, "#2F3542"), f.rect(-9.85, 2.27, -9.5, 2.33, "#2F3542"), f.circle(-9.85, 2.3, 0.06, "#E8453C")]
     for k in range(3):
         y = -1.05 + 0.42 * k
-        it += [f.ellipse(-10.3, y, 0.9, 0.26, "#2E3440"), f.ellipse(-10.3, y + 0.05, 0.42, 0.1, "#4A5363")]
-    it += [f.poly([(10.0, -1.4), (10.9, -1.4), (10.55, 0.3), (10.35, 0.3)], "#FF8A1F"), f.rect(9.85, -1.5, 11.05, -1.35, "#E06A10", rx=0.04),
-           f.rect(10.1, -0.85, 10.8, -0.65, "#FFFFFF"), f.rect(10.22, -0.2, 10.68, -0.02, "#FFFFFF"),
-           f.rect(6.8, -1.3, 8.6, -0.35, "#E8453C", rx=0.1), f.rect(7.4, -0.35, 8.0, -0.15, "#B8322B", rx=0.05),
-           f.rect(6.8, -0.9, 8.6, -0.82, "#B8322B")]
+        it += [f.ellipse(-9.85, y, 0.8, 0.24, "#2E3440"), f.ellipse(-9.85, y + 0.05, 0.38, 0.09, "#4A5363")]
+    it += [f.rect(9.1, 2.3, 10.6, 2.42, "#B8905E", rx=0.04)]
+    for k, c in enumerate(("#3D8BE8", "#FFD23F", "#5DB85C")):
+        x = 9.4 + 0.45 * k
+        it += [f.rect(x - 0.18, 2.42, x + 0.18, 2.9, c, rx=0.05), f.rect(x - 0.18, 2.82, x + 0.18, 2.9, "#7D8896")]
+    it += [f.poly([(9.45, -1.4), (10.35, -1.4), (10.0, 0.3), (9.8, 0.3)], "#FF8A1F"), f.rect(9.3, -1.5, 10.5, -1.35, "#E06A10", rx=0.04),
+           f.rect(9.55, -0.85, 10.25, -0.65, "#FFFFFF"), f.rect(9.67, -0.2, 10.13, -0.02, "#FFFFFF")]
     # the floor: a work mat where the loose parts lie, and yellow bay lines
     it += [f.rect(-7.2, -4.6, 7.2, -1.6, "#9AA5B4", 0.35, rx=0.3)]
     for x in (-11.5, 11.3):

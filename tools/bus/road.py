@@ -71,11 +71,13 @@ def road_tile():
             x = side * (ROAD_HALF + 0.75)
             it += [f.circle(x, u, 0.16, "#7D8896"), f.circle(x, u, 0.08, "#FFF3B0"),
                    f.rect(min(x, x - side * 0.45), u - 0.035, max(x, x - side * 0.45), u + 0.035, "#7D8896")]
-    # the roadside: trees, roofs, a pond, flower beds, bushes (each repeats every PERIOD)
-    left = [("tree", -7.1, 0.4, 0.95), ("house", -9.7, 3.3, (2.3, 1.9, "#E8564A", "#C94338")), ("tree", -11.3, 0.0, 0.8),
-            ("bed", -6.7, 3.9, None), ("bush", -8.6, -1.6, 0.45), ("tree", -6.6, -2.4, 0.6)]
-    right = [("tree", 7.2, 2.4, 1.0), ("house", 9.9, -0.4, (2.1, 2.0, "#3D8BE8", "#2A6CC0")), ("pond", 7.4, -2.1, None),
-             ("bush", 11.0, 2.6, 0.5), ("bed", 6.6, 0.5, None), ("tree", 9.4, 2.9, 0.55)]
+    # the roadside: trees, roofs, a pond, flower beds, bushes (each repeats every PERIOD). Nothing
+    # stands where a screen's edge falls: the near verge (to |x| 7.85) shows on every screen, the
+    # far one (|x| 9.05 to 10.7) on wide ones, whole on each
+    left = [("tree", -6.9, 0.6, 0.85), ("bed", -6.7, 2.6, None), ("bush", -6.75, -1.6, 0.42),
+            ("house", -9.85, 2.0, (1.6, 1.7, "#E8564A", "#C94338")), ("tree", -9.9, -1.2, 0.75), ("bed", -9.8, -2.9, None)]
+    right = [("tree", 7.0, 2.4, 0.8), ("pond", 7.0, -2.1, None), ("bed", 6.6, 0.5, None),
+             ("house", 9.85, -0.4, (1.6, 1.8, "#3D8BE8", "#2A6CC0")), ("bush", 9.85, 2.6, 0.42), ("tree", 9.9, -2.55, 0.55)]
     for kind, x, u0, arg in left + right:
         half = 1.3
         for u in repeats(u0, half):
@@ -87,7 +89,7 @@ def road_tile():
             elif kind == "bush":
                 it += [f.circle(x - 0.3, u, arg, "#5DB85C"), f.circle(x + 0.25, u + 0.15, arg * 0.85, "#6CC46A")]
             elif kind == "pond":
-                it += [f.ellipse(x, u, 1.0, 0.7, "#D9F1FF"), f.ellipse(x, u, 0.88, 0.58, "#5FB6E8"),
+                it += [f.ellipse(x, u, 0.85, 0.62, "#D9F1FF"), f.ellipse(x, u, 0.75, 0.52, "#5FB6E8"),
                        f.ellipse(x - 0.25, u + 0.15, 0.3, 0.12, "#FFFFFF", 0.5), f.circle(x + 0.4, u - 0.2, 0.12, "#4FAE5A")]
             elif kind == "bed":
                 it.append(f.ellipse(x, u, 0.7, 0.45, "#A86F43"))

@@ -1,5 +1,5 @@
 """The long street of the bus scene, in world units: the home with its stop near x = 0, shops and
-a park, the school with its entrance at x = 27.41, from x = -12 to 39 and y = -5 to 5. It is cut
+a park, the school with its entrance at x = 27.41, from x = -12 to 39 and y = -6 to 6. It is cut
 into three pieces of 17 units so no texture gets too wide.
 
 Bands (world y): buildings stand on y = 0; the back pavement runs from -0.45 to 0; the road from
@@ -15,6 +15,8 @@ X0, X1 = -12.0, 39.0
 PIECES = [(-12.0, 5.0), (5.0, 22.0), (22.0, 39.0)]
 ROAD_TOP, ROAD_BOTTOM, KERB_BOTTOM = -0.45, -2.55, -2.74
 ZEBRAS = [(-6.7, -2.3), (26.0, 28.3)]
+# The pieces reach a unit past the design's y -5..5: a 4:3 screen shows 12 units high.
+TOP, BOTTOM = 6.0, -6.0
 SCHOOL_DOOR_X = 27.41
 
 
@@ -31,7 +33,7 @@ class Street:
 def sky_and_hills(s, defs):
     f = s.f
     defs.append(lgrad("sky", 0, f.Y(5), 0, f.Y(0), [(0, "#72C3F2"), (1, "#D9F2FF")]))
-    s.add(X0, X1, f.rect(f.x0, ROAD_TOP, f.x1, 5, "url(#sky)"))
+    s.add(X0, X1, f.rect(f.x0, ROAD_TOP, f.x1, TOP, "url(#sky)"))
     s.add(-2.2, 0.2, [f.circle(-1.0, 4.05, 0.9, "#FFFFFF", 0.35), f.circle(-1.0, 4.05, 0.62, "#FFD23F")])
     for x, y, k in ((-10.3, 3.7, 1.0), (-4.0, 4.3, 0.8), (3.4, 3.95, 1.1), (9.2, 4.35, 0.9), (14.6, 3.9, 1.0),
                     (20.0, 4.3, 0.8), (27.8, 4.55, 0.9), (33.2, 4.0, 1.1), (37.6, 4.4, 0.8)):
@@ -54,30 +56,33 @@ def window(f, x0, y0, x1, y1, frame="#FFFFFF"):
 
 
 def home(s):
+    """The children's home, whole on every screen the home stop is seen on (from x -7.85: a 4:3
+    screen shows x -8 to 8, clear of the grown-ups' home button above it), and the neighbour's
+    little blue house in what 21:9 screens add (x -10.7 to -9.1)."""
     f = s.f
-    # the neighbour's little blue house
-    s.add(-12.5, -10.4, [f.rect(-12.3, 0, -10.5, 2.1, "#A5DCF2"), f.poly([(-12.55, 2.0), (-11.4, 3.3), (-10.25, 2.0)], "#3F72BC"),
-                         *window(f, -11.85, 0.8, -11.0, 1.6)])
-    # the children's home: peach walls, red roof, green door, flower boxes
-    it = [f.rect(-10.2, 0, -4.6, 2.75, "#FFD3A8"), f.rect(-10.2, 0, -4.6, 0.3, "#F2B488"),
-          f.rect(-6.2, 3.2, -5.6, 4.5, "#B8574A"), f.rect(-6.3, 4.4, -5.5, 4.6, "#9E463B"),
-          f.poly([(-10.7, 2.6), (-9.6, 4.35), (-5.2, 4.35), (-4.1, 2.6)], "#E8564A"),
-          f.rect(-10.75, 2.5, -4.05, 2.68, "#C94338", rx=0.06),
-          f.circle(-7.4, 3.45, 0.42, "#FFFFFF"), f.circle(-7.4, 3.45, 0.33, "#A9DDF7"),
-          f.rect(-7.42, 3.12, -7.38, 3.78, "#FFFFFF"), f.rect(-7.73, 3.43, -7.07, 3.47, "#FFFFFF")]
-    it += [f.path([("M", -7.9, 0), ("L", -7.9, 1.35), ("Q", -7.9, 1.85, -7.4, 1.85), ("Q", -6.9, 1.85, -6.9, 1.35),
-                   ("L", -6.9, 0), ("Z",)], "#FFFFFF"),
-           f.path([("M", -7.8, 0), ("L", -7.8, 1.33), ("Q", -7.8, 1.75, -7.4, 1.75), ("Q", -7.0, 1.75, -7.0, 1.33),
-                   ("L", -7.0, 0), ("Z",)], "#4FAE5A"),
-           f.circle(-7.15, 0.8, 0.06, "#FFD23F"), f.circle(-7.4, 1.38, 0.16, "#A9DDF7")]
-    for x0 in (-9.6, -6.1):
-        it += window(f, x0, 0.95, x0 + 1.1, 2.1)
-        it += [f.rect(x0 - 0.1, 0.72, x0 + 1.2, 0.92, "#B8784A", rx=0.05)]
-        for k, col in enumerate(("#FF6F91", "#FFD23F", "#FF6F91", "#B388FF")):
-            it.append(f.circle(x0 + 0.1 + 0.3 * k, 0.98, 0.11, col))
-    s.add(-10.8, -4.0, it)
+    s.add(-10.9, -8.9, [f.rect(-10.45, 0, -9.35, 1.9, "#A5DCF2"), f.poly([(-10.7, 1.8), (-9.9, 2.9), (-9.1, 1.8)], "#3F72BC"),
+                        *window(f, -10.25, 0.75, -9.55, 1.45)])
+    # the children's home: peach walls, red roof, green door, a flower box
+    it = [f.rect(-7.55, 0, -4.3, 2.6, "#FFD3A8"), f.rect(-7.55, 0, -4.3, 0.3, "#F2B488"),
+          f.rect(-5.3, 3.0, -4.85, 3.95, "#B8574A"), f.rect(-5.38, 3.88, -4.77, 4.02, "#9E463B"),
+          f.poly([(-7.85, 2.45), (-7.0, 3.75), (-4.85, 3.75), (-4.0, 2.45)], "#E8564A"),
+          f.rect(-7.85, 2.36, -4.0, 2.52, "#C94338", rx=0.06),
+          f.circle(-6.0, 3.05, 0.36, "#FFFFFF"), f.circle(-6.0, 3.05, 0.28, "#A9DDF7"),
+          f.rect(-6.02, 2.77, -5.98, 3.33, "#FFFFFF"), f.rect(-6.28, 3.03, -5.72, 3.07, "#FFFFFF")]
+    d = -6.85  # the door's middle
+    it += [f.path([("M", d - 0.5, 0), ("L", d - 0.5, 1.35), ("Q", d - 0.5, 1.85, d, 1.85), ("Q", d + 0.5, 1.85, d + 0.5, 1.35),
+                   ("L", d + 0.5, 0), ("Z",)], "#FFFFFF"),
+           f.path([("M", d - 0.4, 0), ("L", d - 0.4, 1.33), ("Q", d - 0.4, 1.75, d, 1.75), ("Q", d + 0.4, 1.75, d + 0.4, 1.33),
+                   ("L", d + 0.4, 0), ("Z",)], "#4FAE5A"),
+           f.circle(d + 0.25, 0.8, 0.06, "#FFD23F"), f.circle(d, 1.38, 0.16, "#A9DDF7")]
+    x0 = -5.75
+    it += window(f, x0, 0.95, x0 + 1.1, 2.0)
+    it += [f.rect(x0 - 0.1, 0.72, x0 + 1.2, 0.92, "#B8784A", rx=0.05)]
+    for k, col in enumerate(("#FF6F91", "#FFD23F", "#FF6F91", "#B388FF")):
+        it.append(f.circle(x0 + 0.1 + 0.3 * k, 0.98, 0.11, col))
+    s.add(-8.0, -3.9, it)
     # the white picket fence along the garden, open at the path
-    for a, b in ((-12.2, -8.0), (-6.8, -2.2)):
+    for a, b in ((-12.2, d - 0.6), (d + 0.6, -2.2)):
         fence = [f.rect(a, 0.22, b, 0.3, "#FFFFFF"), f.rect(a, 0.44, b, 0.52, "#FFFFFF")]
         x = a + 0.08
         while x < b:
@@ -86,7 +91,6 @@ def home(s):
             x += 0.32
         s.add(a, b, fence)
     s.add(-3.6, -1.4, tree(f, -2.55, 0.0, 0.95))
-    s.add(-12.3, -11.0, tree(f, -12.6, 0.2, 0.8))
 
 
 def bus_stop(s, x, defs):
@@ -144,29 +148,19 @@ def cupcakes(f, x0, x1):
     return it
 
 
-def toys(f, x0, x1):
-    cx = (x0 + x1) / 2
-    bx = x0 + 0.95
-    it = [f.circle(bx, 0.95, 0.36, "#C98A4B"), f.circle(bx - 0.27, 1.28, 0.14, "#C98A4B"), f.circle(bx + 0.27, 1.28, 0.14, "#C98A4B"),
-          f.circle(bx, 0.88, 0.16, "#E8B57F"), f.circle(bx - 0.12, 1.05, 0.04, "#2B2B2B"), f.circle(bx + 0.12, 1.05, 0.04, "#2B2B2B"),
-          f.circle(bx + 0.95, 0.78, 0.3, "#E8453C"), f.path([("M", bx + 0.65, 0.78), ("Q", bx + 0.95, 1.0, bx + 1.25, 0.78)], "none",
-                                                            extra=' stroke="#FFFFFF" stroke-width="7"'),
-          f.star(cx, 3.85, 0.65, "#FFD23F"), f.star(cx, 3.85, 0.35, "#FFE98A")]
-    return it
-
-
 def park(s):
     f = s.f
-    s.add(16.0, 18.3, tree(f, 17.0, 0.05, 1.1))
-    s.add(18.6, 20.8, tree(f, 19.8, 0.0, 1.05, dark="#45A35A", light="#74C66A"))
-    it = [f.ellipse(18.35, 0.22, 0.75, 0.2, "#5FB6E8"), f.rect(17.6, 0.0, 19.1, 0.24, "#B8C2CF", rx=0.08),
-          f.rect(18.3, 0.24, 18.4, 1.0, "#B8C2CF"),
-          f.stroke([("M", 18.35, 1.0), ("Q", 17.9, 1.5, 17.75, 0.35)], "#7FD3FF", 0.07, 0.9),
-          f.stroke([("M", 18.35, 1.0), ("Q", 18.8, 1.5, 18.95, 0.35)], "#7FD3FF", 0.07, 0.9),
-          f.circle(18.35, 1.05, 0.1, "#BFE8FF")]
-    s.add(17.5, 19.2, it)
+    s.add(16.3, 18.0, tree(f, 17.15, 0.05, 0.72))
+    s.add(19.1, 20.9, tree(f, 20.0, 0.0, 0.75, dark="#45A35A", light="#74C66A"))
+    c = 19.65  # the fountain
+    it = [f.ellipse(c, 0.22, 0.7, 0.2, "#5FB6E8"), f.rect(c - 0.7, 0.0, c + 0.7, 0.24, "#B8C2CF", rx=0.08),
+          f.rect(c - 0.05, 0.24, c + 0.05, 1.0, "#B8C2CF"),
+          f.stroke([("M", c, 1.0), ("Q", c - 0.45, 1.5, c - 0.6, 0.35)], "#7FD3FF", 0.07, 0.9),
+          f.stroke([("M", c, 1.0), ("Q", c + 0.45, 1.5, c + 0.6, 0.35)], "#7FD3FF", 0.07, 0.9),
+          f.circle(c, 1.05, 0.1, "#BFE8FF")]
+    s.add(c - 0.8, c + 0.8, it)
     for k in range(9):
-        x = 16.3 + 0.48 * k
+        x = 16.5 + 0.48 * k
         s.add(x - 0.2, x + 0.2, flower(f, x, 0.15 + 0.05 * (k % 2), ("#FF6F91", "#FFD23F", "#B388FF")[k % 3], 1.1))
 
 
@@ -225,12 +219,8 @@ def school(s):
         x += 0.28
     fence += [f.rect(R, 0.65, X1 + 0.3, 0.72, "#3C9E6E"), f.rect(R, 0.2, X1 + 0.3, 0.27, "#3C9E6E")]
     s.add(R, X1, fence)
-    s.add(35.5, 37.5, [f.rect(35.7, 0.85, 35.8, 2.4, "#3D8BE8"), f.rect(36.3, 0.85, 36.4, 2.4, "#3D8BE8"),
-                       f.rect(35.7, 2.35, 36.4, 2.45, "#3D8BE8")] +
-          [f.rect(35.75, 1.0 + 0.3 * k, 36.35, 1.06 + 0.3 * k, "#3D8BE8") for k in range(5)] +
-          [f.path([("M", 36.4, 2.4), ("Q", 36.9, 2.2, 37.2, 1.2), ("Q", 37.35, 0.9, 37.6, 0.85), ("L", 37.6, 1.1),
-                   ("Q", 37.45, 1.1, 37.38, 1.3), ("Q", 37.05, 2.45, 36.4, 2.65), ("Z",)], "#E8453C")])
-    for x, k in ((32.7, 1.0), (34.4, 0.85), (38.6, 1.05)):
+    # trees in the schoolyard, clear of the sides of the view at the school stop on any screen
+    for x, k in ((32.5, 0.9), (33.95, 0.75), (36.7, 0.75), (38.9, 0.9)):
         s.add(x - 1.2, x + 1.2, tree(f, x, 0.1, k))
 
 
@@ -240,7 +230,7 @@ def pavements_and_road(s):
     it = [f.rect(a, ROAD_TOP, b, 0.02, "#E8E0D2"), f.rect(a, ROAD_TOP, b, ROAD_TOP + 0.07, "#C9CED6"),
           f.rect(a, ROAD_BOTTOM, b, ROAD_TOP, "#646D7E"), f.rect(a, ROAD_TOP - 0.12, b, ROAD_TOP, "#575F6F"),
           f.rect(a, KERB_BOTTOM, b, ROAD_BOTTOM, "#D4D9E0"), f.rect(a, ROAD_BOTTOM - 0.03, b, ROAD_BOTTOM + 0.01, "#FFFFFF", 0.7),
-          f.rect(a, -5, b, KERB_BOTTOM, "#F2E5CD")]
+          f.rect(a, BOTTOM, b, KERB_BOTTOM, "#F2E5CD")]
     x = math.floor(a / 0.9) * 0.9
     while x < b:
         it.append(f.rect(x, ROAD_TOP + 0.07, x + 0.025, 0, "#D3CABA"))
@@ -267,10 +257,10 @@ def pavements_and_road(s):
         bands = [f.rect(z0, top - 0.22, z1, top, "#FFFFFF", 0.92) for top in (-0.56, -0.98, -1.4, -1.82, -2.24)]
         s.add(z0, z1, bands)
     # the grass verge at the bottom, with bushes and flowers
-    verge = [f.path([("M", a - 0.1, -5.1), ("L", a - 0.1, -4.5)] +
+    verge = [f.path([("M", a - 0.1, BOTTOM - 0.1), ("L", a - 0.1, -4.5)] +
                     [("Q", x + 0.4, -4.32, x + 0.8, -4.5) for x in [a - 0.1 + 0.8 * k for k in range(int((b - a) / 0.8) + 2)]] +
-                    [("L", b + 0.9, -5.1), ("Z",)], "#8FD17A"),
-             f.rect(a, -5.1, b, -4.75, "#7CC66A")]
+                    [("L", b + 0.9, BOTTOM - 0.1), ("Z",)], "#8FD17A"),
+             f.rect(a, BOTTOM - 0.1, b, -4.75, "#7CC66A")]
     s.add(X0, X1, verge)
     k = 0
     x = math.floor(a / 2.35) * 2.35
@@ -285,7 +275,7 @@ def pavements_and_road(s):
 
 
 def piece(x0, x1):
-    f = Frame(x0, x1, -5.0, 5.0)
+    f = Frame(x0, x1, BOTTOM, TOP)
     s = Street(f)
     defs = []
     sky_and_hills(s, defs)
@@ -293,13 +283,15 @@ def piece(x0, x1):
     home(s)
     bus_stop(s, 5.35, defs)
     bench(s, 6.65)
-    for x in (3.0, 11.9, 20.5, 32.0):
+    # The camera rests at x 0 (home), 7.48 (the bus gone) and 26.83 (the school): the shop and
+    # the park stand clear of where those views' sides fall on a 4:3, a 16:9 and a 21:9 screen.
+    for x in (3.0, 14.9, 20.5, 32.0):
         lamp(s, x)
-    shop(s, 8.2, 11.6, "#FFB9CB", "#F07AA8", "#FF8FAB", cupcakes)
-    shop(s, 12.3, 15.8, "#CDBBF4", "#8F72D9", "#6FA8F5", toys)
+    s.add(9.0, 10.8, tree(f, 9.9, 0.05, 0.7))
+    shop(s, 11.0, 14.4, "#FFB9CB", "#F07AA8", "#FF8FAB", cupcakes)
     park(s)
     school(s)
-    return f.svg("The street of the bus scene, world x %s to %s (y -5 to 5): home and its stop, shops, "
+    return f.svg("The street of the bus scene, world x %s to %s (y -6 to 6): home and its stop, shops, "
                  "the park and the school with its door at x 27.41." % (x0, x1), s.items, defs)
 
 

@@ -121,7 +121,7 @@ def torso(view, ch):
     skin = ch["skin"]
     if view == "side":
         a.poly(rounded([(-8, -70), (16, -70), (18, -36), (-10, -36)], 4), skin)
-        a.poly(rounded([(-20, -40), (24, -40), (32, 10), (32, 56), (-26, 56)], [12, 12, 10, 4, 4]), skin)
+        a.poly(rounded([(-32, -40), (34, -40), (46, 10), (46, 56), (-36, 56)], [12, 12, 10, 4, 4]), skin)
         a.poly(ellipse(10, -56, 12, 6, 20), shade_of(ch), 0.6)
     else:
         a.poly(rounded([(-14, -70), (14, -70), (15, -36), (-15, -36)], 4), skin)
@@ -140,13 +140,13 @@ def head(view, ch):
         for sx in (-1, 1):
             a.poly(ellipse(71 * sx, -110, 13, 16, 24), skin)
             a.poly(ellipse(72 * sx, -110, 7, 10, 18), shade, 0.7)
-        a.poly(ellipse(0, -118, 74, 68, 64), skin)
+        a.poly(ellipse(0, -120, 74, 64, 64), skin)
         for sx in (-1, 1):
             a.poly(ellipse(46 * sx, -88, 12, 7.5, 22), blush(ch), 0.6)
             a.curve((-40 * sx, -137), (-28 * sx, -146), (-16 * sx, -139), ch["brow"], 4.5)
         a.poly(ellipse(0, -97, 6, 4.5, 16), shade, 0.8)
     elif view == "side":
-        a.poly(ellipse(4, -118, 72, 68, 64), skin)
+        a.poly(ellipse(4, -120, 72, 64, 64), skin)
         a.poly(ellipse(70, -100, 10, 9, 20), skin)  # nose
         a.poly(ellipse(-14, -110, 13, 16, 24), skin)
         a.poly(ellipse(-13, -110, 7, 10, 18), shade, 0.7)
@@ -157,7 +157,7 @@ def head(view, ch):
         for sx in (-1, 1):
             a.poly(ellipse(71 * sx, -110, 13, 16, 24), skin)
             a.poly(ellipse(70 * sx, -110, 6, 9, 18), shade, 0.5)
-        a.poly(ellipse(0, -118, 74, 68, 64), skin)
+        a.poly(ellipse(0, -120, 74, 64, 64), skin)
     return a
 
 

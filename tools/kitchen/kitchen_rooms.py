@@ -104,15 +104,19 @@ def kitchen_room():
             else:
                 it.append(circle(x, y, 5, "#F7B98C", 0.45))
     it += _window(*P(-2.2, 4.2), 440, 260, defs, "sky")
+    # Every screen shows |x| 8 whole and wide ones 10.8: nothing stands across either line.
     # upper cupboards either side of the window
-    for x0 in (P(-8.6, 0)[0], P(3.6, 0)[0]):
-        it += [rect(x0, 60, 500, 230, "#5BAF9C", rx=16), rect(x0 + 8, 64, 484, 216, "url(#cab)", rx=14)]
+    for x0 in (P(-7.85, 0)[0], P(3.45, 0)[0]):
+        it += [rect(x0, 60, 440, 230, "#5BAF9C", rx=16), rect(x0 + 8, 64, 424, 216, "url(#cab)", rx=14)]
         for k in range(2):
-            it += [rect(x0 + 24 + k * 240, 80, 212, 184, "#9BDCCD", rx=12), circle(x0 + 130 + k * 240 + (90 if k == 0 else -90), 250, 9, "#FFFFFF")]
-    it += _utensils(*P(-7.6, 1.9))
+            it += [rect(x0 + 24 + k * 204, 80, 188, 184, "#9BDCCD", rx=12), circle(x0 + 118 + k * 204 + (78 if k == 0 else -78), 250, 9, "#FFFFFF")]
     it += _shelf(*P(4.3, 1.6), 300, defs)
-    # clock
-    cx, cy = P(8.7, 3.4)
+    # a picture of a sun on the wall for wide screens, left of the fridge
+    qx, qy = P(-9.8, 2.9)
+    it += [rect(qx - 60, qy - 75, 120, 150, "#C98B46", rx=10), rect(qx - 48, qy - 63, 96, 126, "#D4F1FF", rx=6),
+           circle(qx, qy - 10, 26, "#FFD23F"), path("M%d %d Q%d %d %d %d Z" % (qx - 48, qy + 63, qx, qy + 20, qx + 48, qy + 63), "#8ED081")]
+    # clock, for wide screens
+    cx, cy = P(9.9, 3.4)
     it += [circle(cx, cy, 70, "#F26B5E"), circle(cx, cy, 56, "#FFFFFF"), stroke("M%d %d L%d %d" % (cx, cy, cx, cy - 38), "#2B2F38", 7),
            stroke("M%d %d L%d %d" % (cx, cy, cx + 28, cy + 8), "#2B2F38", 7), circle(cx, cy, 7, "#2B2F38")]
     # the back counter: worktop, cupboards with knobs, the hob and the sink
@@ -125,7 +129,7 @@ def kitchen_room():
     it += [ellipse(hx, hy, 110, 20, "#3A3F4A"), ellipse(hx, hy - 4, 80, 13, "#5B6372"),
            path("M%d %d L%d %d L%d %d L%d %d Z" % (hx - 70, hy - 10, hx - 60, hy - 110, hx + 60, hy - 110, hx + 70, hy - 10), "#E74C3C"),
            rect(hx - 80, hy - 122, 160, 20, "#C0392B", rx=8), rect(hx - 14, hy - 140, 28, 20, "#2B2F38", rx=6)]
-    sx, sy = P(-4.0, 0.1)
+    sx, sy = P(-3.5, 0.1)
     it += [rect(sx - 120, sy - 6, 240, 20, "#C9D2DC", rx=8), rect(sx - 10, sy - 110, 20, 104, "#9AA8B2", rx=8),
            path("M%d %d Q%d %d %d %d" % (sx, sy - 106, sx + 60, sy - 130, sx + 70, sy - 80), "none",
                 extra=' stroke="#9AA8B2" stroke-width="16" stroke-linecap="round"')]
@@ -155,32 +159,37 @@ def kitchen_room():
 def counter():
     """What every cooking stage stands on: a tiled wall with a window, shelves and utensils, and a
     wide wooden worktop from y 0.6 down. Drawn for the stages' view (centre (0, -0.9), 8 units
-    high): placed at (0, -0.9), it spans y -5.9 to 4.1."""
+    high, 9.6 on a 4:3 screen; one stage looks from (0, -0.4)): 24 x 11 units placed at (0, -0.4),
+    it spans y -5.9 to 5.1."""
+    h = 1100
+
     def Q(x, y):
-        return round((x + 12) * 100), round((4.1 - y) * 100)
-    defs = [lgrad("top", 0, 350, 0, 1000, [(0, "#E8B47E"), (1, "#D9985E")])]
+        return round((x + 12) * 100), round((5.1 - y) * 100)
+    defs = [lgrad("top", 0, 450, 0, h, [(0, "#E8B47E"), (1, "#D9985E")])]
     edge = Q(0, 0.6)[1]
     it = _tiles(0, edge, defs)
-    it += _window(*Q(-6.9, 2.55), 300, 160, defs, "sky")
-    it += _utensils(*Q(-1.6, 2.95))
+    # The wall keeps clear of the grown-ups' home button (top-left, to x -5.3 on a 4:3 screen) and
+    # of every screen's side: what all screens show lies within |x| 6.3, the plants that wide
+    # screens add stand whole between |x| 7.15 and 8.65.
+    it += _window(*Q(-4.4, 2.3), 300, 130, defs, "sky")  # its rod under the top of a 16:10 screen
+    it += _utensils(*Q(-0.25, 2.95))
     it += _shelf(*Q(3.2, 1.5), 300, defs)
-    it += _shelf(*Q(7.6, 2.2), 300, defs)
     # a little plant on the worktop's back edge, left and right of the work area
-    for x in (-8.6, 8.9):
+    for x in (-7.9, 7.9):
         px, py = Q(x, 0.75)
         it += [rect(px - 34, py - 64, 68, 64, "#5DADE2", rx=12)]
         for a, l in ((-40, 80), (-12, 100), (14, 92), (40, 76)):
             it.append(g([path("M0 0 Q-14 -%d 0 -%d Q14 -%d 0 0 Z" % (l * 0.5, l, l * 0.5), "#4CAF50")],
                         transform="translate(%d %d) rotate(%d)" % (px, py - 60, a)))
     # the worktop, seen from above and in front, with wood grain
-    it += [rect(0, edge - 12, W, 16, "#FFFFFF", 0.8), rect(0, edge, W, 1000 - edge, "url(#top)"),
+    it += [rect(0, edge - 12, W, 16, "#FFFFFF", 0.8), rect(0, edge, W, h - edge, "url(#top)"),
            rect(0, edge, W, 14, "#C98B46")]
     rnd = random.Random(9)
     for k in range(30):
         y = edge + 40 + k * 22 + rnd.uniform(-6, 6)
         x = rnd.uniform(-200, W)
         it.append(stroke("M%.0f %.0f Q%.0f %.0f %.0f %.0f" % (x, y, x + 200, y - 10, x + 420, y + 4), "#C98B46", 3, 0.35))
-    return W, H, "The kitchen counter close up for the stages' view: tiled wall, window, shelves, a worktop from y 0.6 down.", it, defs
+    return W, h, "The kitchen counter close up for the stages' view: tiled wall, window, shelves, a worktop from y 0.6 down.", it, defs
 
 
 def fridge():
@@ -194,17 +203,18 @@ def fridge():
 
 
 def table():
-    defs = [lgrad("cloth", 0, 0, 0, 300, [(0, "#FFFFFF"), (1, "#F3F3F3")])]
+    # The cloth ends above the bottom of a 16:9 screen, so the table shows whole.
+    defs = [lgrad("cloth", 0, 0, 0, 220, [(0, "#FFFFFF"), (1, "#F3F3F3")])]
     it = [rect(0, 16, 1000, 100, "#C98B46", rx=12), rect(0, 6, 1000, 96, "#E0A25A", rx=12)]
     # the checked cloth hanging down the front
-    d = "M40 60 L960 60 L960 270 " + "".join("Q%d 300 %d 270 " % (x - 46, x - 92) for x in range(960, 40, -92)) + "Z"
+    d = "M40 60 L960 60 L960 192 " + "".join("Q%d 220 %d 192 " % (x - 46, x - 92) for x in range(960, 40, -92)) + "Z"
     it.append(path(d, "#F26B5E"))
     for x in range(40, 960, 46):
-        it.append(rect(x, 60, 23, 210, "#FFFFFF", 0.45))
-    for y in range(60, 270, 46):
-        it.append(rect(40, y, 920, 23, "#FFFFFF", 0.35))
+        it.append(rect(x, 60, 23, 132, "#FFFFFF", 0.45))
+    for y in range(60, 192, 46):
+        it.append(rect(40, y, 920, min(23, 192 - y), "#FFFFFF", 0.35))
     it += [rect(40, 56, 920, 10, "#D44A3E")]
-    return 1000, 300, "The breakfast table's front edge and its checked cloth, drawn in front of the child; 10 x 3 units.", it, defs
+    return 1000, 220, "The breakfast table's front edge and its checked cloth, drawn in front of the child; 10 x 2.2 units.", it, defs
 
 
 def chair():

@@ -90,33 +90,21 @@ def background():
     defs = [lgrad("cwall", 0, 0, 0, 760, [(0, "#DFF3FF"), (1, "#C7E8FB")]),
             lgrad("ctable", 0, 760, 0, 1000, [(0, "#F2B872"), (1, "#D8955E")])]
     it = [rect(0, 0, 2400, 760, "url(#cwall)")]
-    # paint splats on the wall, and drawings pinned up with tape
-    for x, y, r, c in ((120, 140, 60, "#FFB3C7"), (2280, 160, 70, "#FFE28A"), (260, 620, 50, "#B6F0C8"),
-                       (2140, 600, 56, "#C9B8FF"), (1960, 90, 40, "#9EE0FF"), (430, 90, 36, "#FFD0A8")):
-        it += [circle(x, y, r, c), circle(x + r * 0.9, y - r * 0.6, r * 0.3, c), circle(x - r, y + r * 0.5, r * 0.22, c)]
-    for k, (x, y, rot, c) in enumerate(((300, 240, -6, "#FF9F43"), (2040, 250, 5, "#4AA3DF"))):
-        it.append(g([rect(-95, -120, 190, 240, "#FFFFFF", rx=6), rect(-70, -90, 140, 110, c, 0.35, rx=8),
-                     circle(-30, -40, 24, c), path("M-70 20 L-10 -30 L30 0 L70 -40 L70 20 Z", c, 0.6),
-                     rect(-30, -134, 60, 26, "#FFF3B0", 0.8, rx=4)], "translate(%s %s) rotate(%s)" % (x, y, rot)))
-    # shelves of paint pots and crayon jars at both sides
-    for x0 in (40, 2080):
-        it += [rect(x0, 440, 280, 18, "#C27C4A", rx=8), rect(x0, 700, 280, 18, "#C27C4A", rx=8)]
-        for k in range(3):
-            cx = x0 + 50 + k * 90
-            col = BOOK_COLOURS[(k + (x0 // 100)) % len(BOOK_COLOURS)]
-            it += [rect(cx - 34, 370, 68, 70, "#EEF3F8", rx=12), ellipse(cx, 370, 34, 10, col),
-                   rect(cx - 34, 384, 68, 14, col, 0.8)]
-            for j in range(4):
-                it.append(rect(cx - 28 + j * 14, 600 - (j % 2) * 14, 12, 100, BOOK_COLOURS[(k * 3 + j) % len(BOOK_COLOURS)], rx=4))
-            it.append(rect(cx - 34, 640, 68, 60, "#FFFFFF", 0.85, rx=10))
+    # Paint splats on the wall. They keep clear of the home button and the tools (left), the next
+    # button and the palette (right), which stand at the screen's sides however wide it is, and lie
+    # within |x| 7.8 so that every screen shows them whole.
+    for x, y, r, c in ((-5.5, 4.15, 0.34, "#FFD0A8"), (5.0, 4.3, 0.3, "#9EE0FF"), (-4.6, -2.1, 0.22, "#B6F0C8"),
+                       (3.9, 3.6, 0.2, "#FFB3C7")):
+        (px, py), pr = P(x, y), r * 100
+        it += [circle(px, py, pr, c), circle(px + pr * 0.9, py - pr * 0.6, pr * 0.3, c), circle(px - pr, py + pr * 0.5, pr * 0.22, c)]
     # the big table the page lies on
     it += [rect(0, 760, 2400, 240, "url(#ctable)"), rect(0, 752, 2400, 16, "#E3A666"),
            ellipse(1200, 770, 900, 10, "#FFFFFF", 0.25)]
-    for x, col in ((420, "#EF5B5B"), (1980, "#4AA3DF"), (1820, "#69C779")):
+    for x, col in ((530, "#EF5B5B"), (1890, "#4AA3DF"), (1750, "#69C779")):
         it.append(g([rect(-10, -80, 20, 160, col, rx=6), path("M-10 80 L0 104 L10 80 Z", "#FFE0B8")],
                     "translate(%s 880) rotate(%s)" % (x, 70 if x < 1200 else -65)))
-    return svg(2400, 1000, "The art corner behind the colouring page: a sky-blue wall with paint splats and pinned "
-               "drawings, shelves of paint pots and crayons at the sides, and the table the page lies on.", it, defs)
+    return svg(2400, 1000, "The art corner behind the colouring page: a sky-blue wall with paint splats, and the "
+               "table the page lies on with crayons.", it, defs)
 
 
 def paper_back():

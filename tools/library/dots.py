@@ -91,19 +91,20 @@ def background():
         for x in range(50 + (70 if row % 2 else 0), 2400, 140):
             it.append(star(x, y, 9, "#F6D49A") if (row + x // 140) % 2 else circle(x, y, 6, "#F6D49A"))
     it += [rect(0, 740, 2400, 260, "url(#dfloor)"), rect(0, 730, 2400, 16, "#FFFFFF")]
-    # the cork board with two sheets pinned up, one for each picture
-    it += [rect(262, 80, 1880, 800, "#000000", 0.12, rx=34), rect(250, 66, 1900, 800, "#A8683C", rx=34),
-           rect(276, 92, 1848, 748, "url(#cork)", rx=20)]
+    # the cork board with two sheets pinned up, one for each picture; within world |x| 6.55, so
+    # every screen shows it whole and the grown-ups' home button stays off it
+    it += [rect(557, 80, 1290, 800, "#000000", 0.12, rx=34), rect(545, 66, 1310, 800, "#A8683C", rx=34),
+           rect(571, 92, 1258, 748, "url(#cork)", rx=20)]
     for k in range(90):
-        it.append(circle(300 + (k * 197) % 1800, 110 + (k * 89) % 710, 4, "#B8864E", 0.55))
+        it.append(circle(590 + (k * 197) % 1220, 110 + (k * 89) % 710, 4, "#B8864E", 0.55))
     for cx in (870, 1530):
-        it += [rect(cx - 286, 130, 580, 680, "#5B3E2A", 0.15, rx=10), rect(cx - 290, 120, 580, 680, "#FFFFFF", rx=10),
-               circle(cx - 240, 150, 12, "#EF5B5B"), circle(cx + 240, 150, 12, "#4AA3DF")]
+        it += [rect(cx - 276, 130, 560, 680, "#5B3E2A", 0.15, rx=10), rect(cx - 280, 120, 560, 680, "#FFFFFF", rx=10),
+               circle(cx - 232, 150, 12, "#EF5B5B"), circle(cx + 232, 150, 12, "#4AA3DF")]
     # crayons on the ledge
-    it += [rect(250, 860, 1900, 26, "#8C5A2E", rx=10)]
+    it += [rect(545, 860, 1310, 26, "#8C5A2E", rx=10)]
     for k, col in enumerate(["#EF5B5B", "#FFB020", "#69C779", "#4AA3DF", "#A77BD8"]):
         it.append(g([rect(-12, -70, 24, 140, col, rx=8), path("M-12 70 L0 96 L12 70 Z", "#FFE0B8")],
-                    "translate(%s 850) rotate(90)" % (1700 + k * 60)))
+                    "translate(%s 850) rotate(90)" % (1560 + k * 56)))
     return svg(2400, 1000, "The classroom's drawing corner: a cork board with two sheets pinned up, one per dot "
                "picture, crayons on its ledge.", it, defs)
 

@@ -53,11 +53,14 @@ def background():
     for x in range(-1200, 3700, 150):
         top = 1200 + (x - 1200) * 0.72
         it.append(stroke("M%s 700 L%s 1000" % (n(top), n(x)), "#9E6434", 3, 0.5))
-    # shelves along the back wall: tall ones at both ends, a low one in the middle under the window
-    it += bookshelf(-40, 90, 380, 620, 4, 1)
-    it += bookshelf(330, 150, 420, 560, 4, 2)
-    it += bookshelf(1990, 150, 420, 560, 4, 3)
-    it += bookshelf(2330, 90, 300, 620, 4, 4)
+    # Nothing stands across a screen's side: what every screen shows lies within px 400..2000
+    # (world |x| 8), what wide screens add within px 117..311 and 2089..2283 (|x| 8.9 to 10.8);
+    # the top left stays clear of the grown-ups' home button.
+    # shelves along the back wall: a narrow one at each end for wide screens, a big one on the
+    # left behind the child, a low one in the middle under the window
+    it += bookshelf(130, 290, 170, 420, 4, 1)
+    it += bookshelf(410, 250, 380, 460, 3, 2)
+    it += bookshelf(2100, 290, 170, 420, 4, 3)
     # the window with a bench of books below it
     wx, wy, ww, wh = 960, 120, 520, 300
     it += [rect(wx - 22, wy - 22, ww + 44, wh + 44, "#FFFFFF", rx=30), rect(wx, wy, ww, wh, "url(#sky)", rx=16),
@@ -68,42 +71,43 @@ def background():
            rect(wx + ww / 2 - 8, wy, 16, wh, "#FFFFFF"), rect(wx, wy + wh / 2 - 8, ww, 16, "#FFFFFF"),
            rect(wx - 50, wy + wh + 20, ww + 100, 26, "#FFFFFF", rx=12)]
     # a garland of paper books across the top
-    it.append(stroke("M330 40 Q1200 120 2070 40", "#B39DDB", 4))
-    for k in range(1, 18):
-        t = k / 18
-        x = 330 + 1740 * t
+    it.append(stroke("M560 40 Q1200 120 1840 40", "#B39DDB", 4))
+    for k in range(1, 14):
+        t = k / 14
+        x = 560 + 1280 * t
         y = (1 - t) ** 2 * 40 + 2 * (1 - t) * t * 120 + t * t * 40
         col = BOOK_COLOURS[k % len(BOOK_COLOURS)]
         it.append(g([rect(-18, 0, 36, 46, col, rx=4), rect(-14, 6, 28, 6, "#FFFFFF", 0.6)],
                     "translate(%s %s) rotate(%s)" % (n(x), n(y), (k % 3 - 1) * 8)))
     # a low shelf of picture books below the window, beside the reading table
-    it += [rect(780, 560, 360, 150, "#A8683C", rx=10), rect(796, 576, 328, 118, "#7E4A26", rx=4)]
-    it += books_row(806, 1116, 690, 100, 9, lean_every=5)
+    it += [rect(800, 560, 340, 150, "#A8683C", rx=10), rect(816, 576, 308, 118, "#7E4A26", rx=4)]
+    it += books_row(826, 1116, 690, 100, 9, lean_every=5)
     # a globe on the low shelf
-    it += [circle(850, 486, 46, "#4AA3DF"), path("M814 470 Q842 444 878 474 Q860 506 822 498 Z", "#69C779"),
-           path("M852 508 Q880 496 884 520 Q866 530 850 522 Z", "#69C779"),
-           stroke("M850 430 A56 56 0 0 1 850 542", "#C27C4A", 6),
-           path("M842 532 L858 532 L868 556 L832 556 Z", "#7E4A26"), rect(818, 552, 64, 10, "#6B4226", rx=5)]
+    it += g([circle(850, 486, 46, "#4AA3DF"), path("M814 470 Q842 444 878 474 Q860 506 822 498 Z", "#69C779"),
+             path("M852 508 Q880 496 884 520 Q866 530 850 522 Z", "#69C779"),
+             stroke("M850 430 A56 56 0 0 1 850 542", "#C27C4A", 6),
+             path("M842 532 L858 532 L868 556 L832 556 Z", "#7E4A26"), rect(818, 552, 64, 10, "#6B4226", rx=5)], "translate(20 0)")
     # the rug, the reading table where the book stands, the reading corner
     it += [ellipse(1240, 888, 560, 92, "#000000", 0.12), ellipse(1240, 880, 560, 92, "url(#rugg)"),
            ellipse(1240, 880, 470, 72, "none", extra=' stroke="#FFFFFF" stroke-width="6" stroke-dasharray="20 16" opacity="0.7"')]
     tx, ty = P(0.8, -3.3)
     it += reading_table(tx, ty)
     it += armchair(1690, 840)
-    it += floor_lamp(1930, 850)
+    it += floor_lamp(1918, 850)
     # a stack of books and a plant by the chair
     for k, col in enumerate(["#EF5B5B", "#FFB020", "#4AA3DF"]):
         it.append(rect(1520 + k * 6, 812 - k * 28, 120 - k * 12, 26, col, rx=5))
-    it += [path("M2130 760 L2210 760 L2196 850 L2144 850 Z", "#FF8A5C"), rect(2124, 748, 92, 18, "#FF6F3C", rx=6)]
+    px = 2185
+    it += [path("M%d 760 L%d 760 L%d 850 L%d 850 Z" % (px - 40, px + 40, px + 26, px - 26), "#FF8A5C"), rect(px - 46, 748, 92, 18, "#FF6F3C", rx=6)]
     for a, l in ((-35, 110), (-10, 140), (15, 130), (40, 100)):
         import math
         r = math.radians(a - 90)
-        ex, ey = 2170 + math.cos(r) * l, 740 + math.sin(r) * l
-        it.append(path("M2170 740 Q%s %s %s %s Q%s %s 2170 740 Z" % (n((2170 + ex) / 2 - 20), n((740 + ey) / 2), n(ex), n(ey),
-                                                                   n((2170 + ex) / 2 + 20), n((740 + ey) / 2)), "#5DBB63"))
+        ex, ey = px + math.cos(r) * l, 740 + math.sin(r) * l
+        it.append(path("M%d 740 Q%s %s %s %s Q%s %s %d 740 Z" % (px, n((px + ex) / 2 - 20), n((740 + ey) / 2), n(ex), n(ey),
+                                                               n((px + ex) / 2 + 20), n((740 + ey) / 2), px), "#5DBB63"))
     return svg(2400, 1000, "The library: shelves along the walls, a window with a bench of picture books, a reading "
                "table on a rug where the big book stands, and a reading corner with an armchair and a lamp. The "
-               "child stands left of the table; the middle 17.8 units hold everything that matters.", it, defs)
+               "child stands left of the table; nothing stands across the side of a 4:3, 16:9 or 21:9 screen.", it, defs)
 
 
 def book_closed():

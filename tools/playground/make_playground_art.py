@@ -42,9 +42,9 @@ def back_row(p, horizon, x0, x1, seed_shift=0, size=1.0, gaps=()):
 
 
 def hub():
-    p = Park(0, 0, 48, 20, seed=3)
+    p = Park(0, 0, 48, 24, seed=3)
     p.sky(5.0)
-    p.sun(11.2, 8.3, 1.1)
+    p.sun(11.2, 7.4, 0.8)  # its glow ends under the top edge, which a 4:3 screen stretches upward
     p.clouds([(-19, 8.2, 1.0), (-9.5, 8.7, 0.8), (-4.5, 8.9, 0.6), (3.5, 8.4, 0.9), (19.5, 8.6, 0.8)])
     p.birds([(-6, 8.2, 1), (-5.2, 8.6, 0.8), (8.5, 9.0, 0.9)])
     back_row(p, 5.0, -23.5, 24, size=0.85, gaps=[(8.8, 13.8)])
@@ -65,7 +65,7 @@ def hub():
     p.bench(0.6, 3.9, 0.9)
     p.lamp(-2.6, 4.1, 0.8)
     p.lamp(3.4, 4.1, 0.8)
-    write("hub_background.svg", p.svg("The playground hub: 48 x 20 units centred on the camera (size 10). Horizon "
+    write("hub_background.svg", p.svg("The playground hub: 48 x 24 units centred on the camera (size 10). Horizon "
                                       "and fence at world y 5; sand under the trampoline (-7.2, 1.2), the slide "
                                       "(7.8, -1.1), the horse (-8.4, -7.2) and the see-saw (6.1, -7.6)."))
     q = Park(-14.6, -6.6, 4.4, 3.2, seed=5)
@@ -74,11 +74,12 @@ def hub():
 
 
 def horse_park():
-    p = Park(0, 0, 24, 10, seed=11)
+    p = Park(0, 0, 24, 11, seed=11)
     p.sky(0.9)
-    p.sun(8.2, 3.8, 0.7)
-    p.clouds([(-8.5, 3.9, 0.7), (-2.5, 4.3, 0.55), (4.2, 3.6, 0.6), (10.5, 4.4, 0.5)])
-    back_row(p, 0.9, -12, 12, seed_shift=2)
+    # The sky and the trees' crowns stay under the top of the view (y 4.0 at 16:9), where the bar
+    # leaves no room for the sun.
+    p.clouds([(-8.5, 3.2, 0.6), (-3.5, 3.4, 0.5), (1.6, 3.3, 0.45), (9.5, 3.3, 0.5)])
+    back_row(p, 0.9, -12, 12, seed_shift=2, size=0.5)
     p.lawn(0.9)
     p.sand(-0.8, -3.6, 4.2, 1.0)
     p.tufts(0.8, -5, 70)
@@ -86,12 +87,12 @@ def horse_park():
     p.bush(-9.5, -1.2, 1.2)
     p.bush(8.6, -2.4, 1.3, flowers="#FFFFFF")
     p.bench(5.2, -0.1, 0.6)
-    write("horse_background.svg", p.svg("The spring horse's corner: 24 x 10 units (camera size 5). The horse's plate "
+    write("horse_background.svg", p.svg("The spring horse's corner: 24 x 11 units (camera size 5). The horse's plate "
                                         "stands on the sand at world (-0.8, -3.4)."))
 
 
 def trampoline_park():
-    p = Park(1.3, 0, 38.4, 16, seed=21)
+    p = Park(1.3, 0, 38.4, 19.2, seed=21)
     p.sky(-3.6)
     p.sun(-7.5, 6.2, 1.0)
     p.clouds([(-12, 5.4, 1.0), (-2.5, 6.8, 0.8), (6.5, 4.6, 1.0), (13, 6.5, 0.9), (17.5, 3.2, 0.7)])
@@ -103,16 +104,16 @@ def trampoline_park():
     p.flowers(-3.9, -8, 40, avoid=[(1.3, -7.5, 9.8, 0.9)])
     p.bush(-13.5, -5.6, 1.6)
     p.bush(15.8, -6.0, 1.7, flowers="#FFD43B")
-    write("trampoline_background.svg", p.svg("The trampoline's lawn: 38.4 x 16 units centred on (1.3, 0) (camera size 8). "
+    write("trampoline_background.svg", p.svg("The trampoline's lawn: 38.4 x 19.2 units centred on (1.3, 0) (camera size 8). "
                                              "The trampoline's legs stand on world y -7.6."))
 
 
 def slide_park():
-    p = Park(-2, -1, 33.6, 14, seed=31)
+    p = Park(-2, -1, 33.6, 16.4, seed=31)
     p.sky(1.3)
-    p.sun(6.8, 4.4, 0.8)
-    p.clouds([(-13, 4.6, 0.8), (-7.5, 5.2, 0.55), (4.0, 5.3, 0.6), (10.5, 4.2, 0.8)])
-    back_row(p, 1.3, -19, 15, seed_shift=4)
+    p.sun(2.6, 4.15, 0.7)  # where every screen shows it, in a gap of the trees
+    p.clouds([(-13, 4.6, 0.8), (-7.5, 5.2, 0.55), (5.2, 5.3, 0.6), (10.5, 4.2, 0.8)])
+    back_row(p, 1.3, -19, 15, seed_shift=4, size=0.8, gaps=[(1.2, 4.0)])  # crowns under the view's top
     p.lawn(1.3)
     p.sand(-7.9, -7.4, 2.8, 0.6)
     p.sand(1.2, -5.9, 2.6, 0.7)
@@ -124,24 +125,24 @@ def slide_park():
     p.bush(9.5, -3.0, 1.3, flowers="#FFD43B")
     p.tree(-11.8, -1.2, 1.5, kind=1)
     rides.slide_structure(p)
-    write("slide_background.svg", p.svg("The slide scene: 33.6 x 14 units centred on (-2, -1) (camera size 7), with the "
+    write("slide_background.svg", p.svg("The slide scene: 33.6 x 16.4 units centred on (-2, -1) (camera size 7), with the "
                                         "slide drawn in: ladder from (-8, -7.3) up to the deck (top at world y 0.37), the "
                                         "chute from (1.2, 0.37) down to (1.15, -5.75)."))
 
 
 def seesaw_park():
-    p = Park(1, -1.5, 33.6, 14, seed=41)
+    p = Park(1, -1.5, 33.6, 16.8, seed=41)
     p.sky(2.2)
-    p.sun(-6.5, 4.6, 0.8)
+    p.sun(4.0, 4.5, 0.5)  # under the view's top, in a gap of the trees
     p.clouds([(-12.5, 4.8, 0.7), (-1.5, 5.0, 0.6), (6.5, 4.4, 0.8), (13.5, 5.1, 0.6)])
-    back_row(p, 2.2, -16, 18, seed_shift=3)
+    back_row(p, 2.2, -16, 18, seed_shift=3, size=0.58, gaps=[(2.4, 5.6)])  # crowns under the view's top
     p.lawn(2.2)
     p.sand(-0.36, -7.5, 8.4, 0.9)
     p.tufts(2.1, -8.5, 90)
     p.flowers(2.0, -8.5, 45, avoid=[(-0.36, -6.4, 8.6, 2.2), (0.8, -0.8, 7.6, 2.0)])
     p.bush(-11.0, -3.8, 1.4)
     p.bush(12.3, -4.6, 1.6, flowers="#FFD43B")
-    write("seesaw_background.svg", p.svg("The see-saw scene: 33.6 x 14 units centred on (1, -1.5) (camera size 7). The "
+    write("seesaw_background.svg", p.svg("The see-saw scene: 33.6 x 16.8 units centred on (1, -1.5) (camera size 7). The "
                                          "children wait on the lawn around world y -2; the stand's feet are at y -7.4."))
 
 

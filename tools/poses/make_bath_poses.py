@@ -9,6 +9,7 @@ Head/SpriteMeshes. In the tub: bare torso and shoulders, swim pants, no socks or
 """
 import copy
 import json
+import math
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -28,6 +29,16 @@ def find(node, path):
     return node
 
 
+ARMS_OVER_FACE = 7  # arm 18, sleeve 19, hand 20: over the face's pieces (to 17) and the lather (16)
+
+
+def raise_order(node, by):
+    if "sprite" in node:
+        node["sprite"]["order"] += by
+    for c in node.get("children", []):
+        raise_order(c, by)
+
+
 def mouth(name, art, order, active, color=None):
     sprite = {"image": art, "size": [0.56, 0.4], "pivot": [0.5, 0.5], "order": order}
     if color:
@@ -42,6 +53,10 @@ def facewash_pose(n):
     # Behind the counter: legs would only poke out below it.
     for leg in ("LeftLeg", "RightLeg"):
         find(d, leg)["active"] = False
+    # The hands wash the face, so the arms draw over it and its lather (still under the tap, the
+    # water and the counter, which hide them while they hang).
+    for arm in ("Torso/LeftArm", "Torso/RightArm"):
+        raise_order(find(d, arm), ARMS_OVER_FACE)
     head = find(d, "Torso/Head")
     find(d, "Torso/Head/MouthSmile")["active"] = False
     art = f"art/poses/child{n}/front"
@@ -66,7 +81,27 @@ def bath_pose(n):
     find(d, "Torso/LeftArm/shirtLeftShoulder")["sprite"]["image"] = f"{art}/bare_shoulder_left.svg"
     find(d, "Torso/RightArm/shirtRightShoulder")["sprite"]["image"] = f"{art}/bare_shoulder_right.svg"
     find(d, "Torso/shortPlace")["sprite"]["image"] = f"{art}/swim_pants.svg"
+    d["animator"] = {"controller": "anim/bath/in_tub.json", "state": "CHARACTER_Idle"}
     return d
+
+
+def tub_controller():
+    """In the tub the child stands easy rather than to attention: the arms held out a little from the
+    body, swinging gently as it bobs in the water, the head swaying."""
+    front = load(os.path.join(ANIM, "characters", "front.json"))
+    idle = copy.deepcopy(next(s for s in front["states"] if s["name"] == "CHARACTER_Idle"))
+    T = idle["length"]
+    sway = [[round(T * k / 12, 3), round(6 * math.sin(2 * math.pi * k / 12), 2)] for k in range(13)]
+    tracks = {
+        # the child's left arm is on the viewer's right: a positive turn takes its hand out
+        ("Torso/LeftArm", "rotation"): [[t, round(16 + v, 2)] for t, v in sway],
+        ("Torso/RightArm", "rotation"): [[t, round(-16 + v, 2)] for t, v in sway],
+        ("Torso/Head", "rotation"): [[t, round(v / 2, 2)] for t, v in sway],
+    }
+    for t in idle["tracks"]:
+        if (t["path"], t["property"]) in tracks:
+            t["keys"] = tracks[(t["path"], t["property"])]
+    return {"default": "CHARACTER_Idle", "states": [idle]}
 
 
 def keyed(state, path, prop, keys):
@@ -96,12 +131,13 @@ def facewash_controller():
 
     torso = rest[("Torso", "position")]
     hand_wash = state("CharacterFrontWashing_HandWashing", 3.0, {
-        # Both hands come up to the face and rub the water over it, eyes shut.
-        # (the child's left arm is on the viewer's right: turning it clockwise brings the hand in)
-        ("Torso/LeftArm", "rotation"): [[0, 0], [0.3, -160], [0.6, -145], [0.9, -160], [1.2, -145], [1.5, -160],
-                                        [1.8, -145], [2.1, -160], [2.4, -145], [2.7, -160], [3.0, 0]],
-        ("Torso/RightArm", "rotation"): [[0, 0], [0.3, 160], [0.6, 145], [0.9, 160], [1.2, 145],
-                                         [1.5, 160], [1.8, 145], [2.1, 160], [2.4, 145], [2.7, 160], [3.0, 0]],
+        # Both hands come up to the face and rub the water over the cheeks, eyes shut.
+        # (the child's left arm is on the viewer's right: turning it clockwise brings the hand in;
+        # at -172 the hand lies on its cheek, at -160 by its nose)
+        ("Torso/LeftArm", "rotation"): [[0, 0], [0.3, -172], [0.6, -160], [0.9, -172], [1.2, -160], [1.5, -172],
+                                        [1.8, -160], [2.1, -172], [2.4, -160], [2.7, -172], [3.0, 0]],
+        ("Torso/RightArm", "rotation"): [[0, 0], [0.3, 172], [0.6, 160], [0.9, 172], [1.2, 160],
+                                         [1.5, 172], [1.8, 160], [2.1, 172], [2.4, 160], [2.7, 172], [3.0, 0]],
         ("Torso/Head", "rotation"): [[0, 0], [0.75, 4], [1.5, -4], [2.25, 4], [3.0, 0]],
         ("Torso/Head/EyesOpen", "active"): [[0, False], [2.9, True]],
         ("Torso/Head/EyesClosed", "active"): [[0, True], [2.9, False]],
@@ -141,6 +177,8 @@ def main():
     os.makedirs(os.path.join(ANIM, "bath"), exist_ok=True)
     write(os.path.join(ANIM, "bath", "facewash.json"), facewash_controller(),
           "The child at the basin: idle, washing with both hands, clean-teeth hop, gargling.")
+    write(os.path.join(ANIM, "bath", "in_tub.json"), tub_controller(),
+          "The child in the tub: standing easy, arms a little out, swaying as it bobs.")
 
 
 if __name__ == "__main__":

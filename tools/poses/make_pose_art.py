@@ -67,6 +67,7 @@ BOX = {
     ("side", "seated_leg_right"): ([-26, 48, 96, 106], (-6, 66)),
     ("side", "seated_lap"): ([-40, 30, 126, 70], (0, 60)),
     ("side", "seated_pants_lowered"): ([30, 100, 58, 38], (62, 118)),
+    ("side", "lying_seat"): ([-46, 18, 96, 122], (0, 60)),
 }
 GARMENT_BOX = {
     ("front", "towel_wrap"): ([-84, 28, 168, 116], (0, 60)),
@@ -222,10 +223,10 @@ def seated_leg_front(ch, sx):
     """The front view's leg while seated: a short foreshortened thigh, the knee, the shin hanging down."""
     a = Art()
     skin, shade = ch["skin"], shade_of(ch)
-    a.poly(capsule((24 * sx, 66), (26 * sx, 92), 16, 17), skin)
-    a.poly(capsule((26 * sx, 94), (27 * sx, 150), 14, 13), skin)
-    a.poly(ellipse(26 * sx, 90, 15, 12, 24), lighten(skin, 0.06))
-    a.curve((15 * sx, 100), (26 * sx, 104), (37 * sx, 100), shade, 2.4, 0.4)
+    a.poly(capsule((24 * sx, 66), (27 * sx, 98), 16, 17), skin)
+    a.poly(capsule((27 * sx, 102), (27 * sx, 150), 14, 13), skin)
+    a.poly(ellipse(27 * sx, 99, 16, 13, 24), lighten(skin, 0.06))  # the knee, towards us
+    a.curve((16 * sx, 109), (27 * sx, 113), (38 * sx, 109), shade, 2.4, 0.4)
     return a
 
 
@@ -233,13 +234,20 @@ def seated_lap(ch, n, view="side"):
     """What covers the lap when seated: the girls' skirt draped over the thighs, the boys' shirt hem."""
     a = Art()
     if view == "front":
-        # front view: a hem that falls over the lap, skirt or shirt
-        c = ch["baseBottom"] if ch["bottom"] == "skirt" else ch["baseShirt"]
-        out = smooth([(-52, 38), (52, 38), (60, 70), (62, 100), (30, 106), (0, 104), (-30, 106), (-62, 100), (-60, 70)], 6)
-        a.poly(out, c)
-        a.poly(clip(out, [(-70, 96), (70, 96), (70, 110), (-70, 110)]), darken(c, 0.35), 0.3)
-        for x in (-30, 0, 30):
-            a.line([(x * 0.8, 50), (x, 98)], darken(c, 0.35), 2, 0.25)
+        if ch["bottom"] == "skirt":
+            # the skirt falls over the knees
+            c = ch["baseBottom"]
+            out = smooth([(-52, 38), (52, 38), (60, 70), (62, 100), (30, 106), (0, 104), (-30, 106), (-62, 100), (-60, 70)], 6)
+            a.poly(out, c)
+            a.poly(clip(out, [(-70, 96), (70, 96), (70, 110), (-70, 110)]), darken(c, 0.35), 0.3)
+            for x in (-30, 0, 30):
+                a.line([(x * 0.8, 50), (x, 98)], darken(c, 0.35), 2, 0.25)
+        else:
+            # the shirt's hem over the top of the thighs; the knees come forward below it
+            c = ch["baseShirt"]
+            out = smooth([(-54, 38), (54, 38), (59, 62), (57, 84), (28, 90), (0, 88), (-28, 90), (-57, 84), (-59, 62)], 6)
+            a.poly(out, c)
+            a.poly(clip(out, [(-70, 80), (70, 80), (70, 96), (-70, 96)]), darken(c, 0.35), 0.3)
         return a
     if ch["bottom"] == "skirt":
         c = ch["baseBottom"]
@@ -276,6 +284,31 @@ def seated_pants_lowered(ch, n, view="side"):
         a.curve((38, y), (60, y + 4), (82, y), darken(c, 0.25), 2.2, 0.5)
     a.poly(clip(band, [(30, 100), (90, 100), (90, 108), (30, 108)]), trim)
     a.poly(clip(band, [(30, 128), (90, 128), (90, 136), (30, 136)]), trim)
+    return a
+
+
+def lying_seat(ch):
+    """The shorts or skirt of a child lying or sitting in bed, drawn on the legs' side of the hip so
+    it stays with the legs while the body sits up. The round hip under the waistband keeps the seat
+    whole whatever the body's angle; the skirt lies pressed along the thighs."""
+    a = Art()
+    c = ch["baseBottom"]
+    fold = darken(c, 0.35)
+    if ch["bottom"] == "skirt":
+        out = smooth([(-40, 46), (0, 40), (44, 46), (44, 84), (36, 124), (10, 134), (-24, 132), (-36, 110), (-38, 80)], 6)
+    else:
+        out = smooth([(-40, 46), (0, 40), (44, 46), (40, 80), (30, 112), (2, 116), (-26, 114), (-36, 96), (-38, 74)], 6)
+    a.poly(out, c)
+    hip = ellipse(2, 60, 40, 40, 40)
+    a.poly(hip, c)
+    a.poly(clip(out, [(-50, 90), (50, 90), (50, 140), (-50, 140)]), darken(c, 0.12), 0.5)  # the thighs in shade
+    hem = 122 if ch["bottom"] == "skirt" else 106
+    a.poly(clip(out, [(-50, hem), (50, hem), (50, 140), (-50, 140)]), fold, 0.3)
+    if ch["bottom"] == "skirt":
+        for x0, x1 in ((-14, -18), (4, 6), (20, 24)):
+            a.line([(x0, 72), (x1, 124)], fold, 2, 0.3)
+    else:
+        a.curve((20, 70), (14, 84), (16, 100), fold, 2.5, 0.4)
     return a
 
 
@@ -432,6 +465,8 @@ def main():
                 art = seated_leg(ch, far=name.endswith("right"))
             elif name == "seated_lap":
                 art = seated_lap(ch, n, view)
+            elif name == "lying_seat":
+                art = lying_seat(ch)
             elif name == "seated_pants_lowered":
                 art = seated_pants_lowered(ch, n, view)
             else:

@@ -116,10 +116,13 @@ def _flap_open_hidden(b):
 # --- school things: 160x160 px each, 1.6 units at scale 1, pivot at the centre -------------------
 
 SHADOW = "#6C5BA8"
+SHADOW_DETAIL = "#A99BE0"  # what makes a flat silhouette read as its thing (the book's spine and star)
 
 
-def _items(c):
-    """Each thing as shapes; c(colour) maps colours, so the same drawing serves as its shadow."""
+def _items(c, d=None):
+    """Each thing as shapes; c(colour) maps colours, so the same drawing serves as its shadow, and d(colour)
+    maps the few inner lines a shadow keeps."""
+    d = d or c
     return {
         "pencil": [g([rect(-16, -62, 32, 104, c("#FFC93C"), rx=4), rect(-16, -62, 11, 104, c("#FFE07A")),
                       rect(5, -62, 11, 104, c("#F0A800")), rect(-17, -80, 34, 22, c("#C7CCD6"), rx=3),
@@ -132,8 +135,8 @@ def _items(c):
         "book": [path("M24 40 L120 28 Q136 28 136 44 L136 124 Q136 136 122 138 L40 146 Q24 146 24 132 Z", c("#2F7FE0")),
                  path("M40 40 L126 30 L126 130 L40 138 Z", c("#FFFFFF")),
                  path("M24 46 L116 36 Q128 36 128 48 L128 126 Q128 134 118 136 L36 144 Q24 144 24 132 Z", c("#3D8BE8")),
-                 rect(24, 46, 16, 98, c("#1F5AAE"), rx=6), star(84, 86, 24, c("#FFD43B")),
-                 stroke("M54 120 L112 114", c("#FFFFFF"), 5, 0.7)],
+                 rect(24, 46, 16, 98, d("#1F5AAE"), rx=6), star(84, 86, 24, d("#FFD43B")),
+                 stroke("M54 120 L112 114", d("#FFFFFF"), 5, 0.7)],
         "crayons": [rect(22 + 24 * k, 24 + (k % 2) * 10, 20, 70, c(col), rx=4) for k, col in
                     enumerate(("#E8413C", "#2F7FE0", "#4DB84A", "#FFC93C", "#8A5CD6"))]
                    + [poly([(22 + 24 * k, 26 + (k % 2) * 10), (42 + 24 * k, 26 + (k % 2) * 10), (32 + 24 * k, 8 + (k % 2) * 10)],
@@ -159,12 +162,12 @@ ITEM_NAMES = {"pencil": "yellow pencil with a pink top", "ruler": "green ruler",
 def item_files():
     out = {}
     col = _items(lambda c: c)
-    sh = _items(lambda c: SHADOW)
+    sh = _items(lambda c: SHADOW, lambda c: SHADOW_DETAIL)
     for k, shapes in col.items():
         out["schoolbag/%s.svg" % k] = svg(160, 160, "School thing: %s. 160x160 px, 1.6 units at scale 1 (show about 1.3), "
                                           "pivot at the centre." % ITEM_NAMES[k], shapes)
         out["schoolbag/%s_shadow.svg" % k] = svg(160, 160, "Shadow of the %s: the same outline in one soft purple, "
-                                                 "for a matching picture." % k.replace("_", " "), [g(sh[k], op=0.75)])
+                                                 "for a matching picture." % k.replace("_", " "), [g(sh[k], op=0.8)])
     out["schoolbag/card.svg"] = svg(180, 180, "Picture card behind a matching picture: white rounded card, sky-blue rim, "
                                     "a soft shadow. 180x180 px, 1.8 units at scale 1, pivot at the centre.",
                                     [rect(10, 16, 160, 160, "#3E6FA8", 0.2, rx=32), rect(6, 6, 168, 164, "#7CC8F2", rx=34),

@@ -33,7 +33,8 @@ def room(board_bottom, table_top, seed=1, doodles=True):
     for row, y in enumerate(range(30, 1000, 90)):
         for x in range(30 + (45 if row % 2 else 0), 2400, 90):
             it.append(circle(x, y, 7, "#FFFFFF", 0.5))
-    x0, x1, y0 = 230, 2170, 24
+    # the board within |x| 6.5: every screen shows it whole, clear of the home button (top left)
+    x0, x1, y0 = 550, 1850, 24
     it += [rect(x0 + 10, y0 + 14, x1 - x0, board_bottom - y0, "#7A4A22", 0.2, rx=20),
            rect(x0, y0, x1 - x0, board_bottom - y0, "#B8733C", rx=20), rect(x0 + 10, y0 + 10, x1 - x0 - 20, board_bottom - y0 - 20, WOOD, rx=14),
            rect(x0 + 28, y0 + 28, x1 - x0 - 56, board_bottom - y0 - 56, "url(#green)", rx=8)]
@@ -43,12 +44,12 @@ def room(board_bottom, table_top, seed=1, doodles=True):
                           rnd.randint(50, 140), rnd.randint(14, 34), "#FFFFFF", 0.035))
     if doodles:
         # chalk doodles in the board's far corners, away from the game
-        it += [chalk_star(x0 + 200, y0 + 110, 34, "#FFF3B0", op=0.7),
-               circle(x1 - 200, y0 + 110, 26, "none", extra=' stroke="#FFE066" stroke-width="6" stroke-opacity="0.7"'),
-               stroke("M%d %d Q%d %d %d %d Q%d %d %d %d" % (x0 + 110, board_bottom - 90, x0 + 150, board_bottom - 140, x0 + 190, board_bottom - 100,
-                                                          x0 + 230, board_bottom - 60, x0 + 270, board_bottom - 110), "#C8F0FF", 6, 0.7),
-               stroke("M%d %d L%d %d M%d %d L%d %d" % (x1 - 260, board_bottom - 120, x1 - 200, board_bottom - 60, x1 - 200, board_bottom - 120,
-                                                     x1 - 260, board_bottom - 60), "#FFC9DE", 6, 0.7)]
+        it += [chalk_star(x0 + 150, y0 + 100, 34, "#FFF3B0", op=0.7),
+               circle(x1 - 150, y0 + 100, 26, "none", extra=' stroke="#FFE066" stroke-width="6" stroke-opacity="0.7"'),
+               stroke("M%d %d Q%d %d %d %d Q%d %d %d %d" % (x0 + 220, y0 + 110, x0 + 260, y0 + 60, x0 + 300, y0 + 100,
+                                                          x0 + 340, y0 + 140, x0 + 380, y0 + 90), "#C8F0FF", 6, 0.7),
+               stroke("M%d %d L%d %d M%d %d L%d %d" % (x1 - 290, y0 + 70, x1 - 240, y0 + 120, x1 - 240, y0 + 70,
+                                                     x1 - 290, y0 + 120), "#FFC9DE", 6, 0.7)]
     # chalk tray
     it += [rect(x0 - 10, board_bottom - 8, x1 - x0 + 20, 26, "#B8733C", rx=8), rect(x0 - 4, board_bottom - 6, x1 - x0 + 8, 10, WOOD_L, rx=5)]
     for k, c in enumerate(("#FFFFFF", "#FFF3B0", "#FFC9DE", "#C8F0FF")):

@@ -67,7 +67,8 @@ def hall_background():
         y = (1 - t) ** 2 * 40 + 2 * (1 - t) * t * 120 + t * t * 40
         col = ["#FF9F9F", "#FFD966", "#7ED6C6", "#B69CFF"][k % 4]
         it.append(poly([(x - 20, y), (x + 20, y), (x, y + 40)], col))
-    it += window(330, 130, 260, 200, "skyA", defs) + window(720, 130, 260, 200, "skyB", defs)
+    # windows that a 4:3 screen shows whole (from world x -8)
+    it += window(430, 130, 240, 200, "skyA", defs) + window(762, 130, 240, 200, "skyB", defs)
     # a poster of a glass of milk and an apple, and the food board
     it += [rect(1070, 96, 170, 210, WOOD_D, rx=12), rect(1080, 106, 150, 190, "#FFF7E6", rx=8),
            emoji("1f95b", 1130, 170, 80), emoji("1f34e", 1186, 236, 70)]
@@ -75,40 +76,45 @@ def hall_background():
     it += tiles_floor(620, defs)
     # back tables with benches (empty), a plant
     it += long_table(700, 640, 420, "#FFD966") + long_table(1320, 640, 420, "#7ED6C6")
-    it += [path("M220 700 L300 700 L290 620 L230 620 Z", "#FF8A5C"), rect(218, 610, 84, 16, "#FF6F3C", rx=6)]
-    for a in (-45, -20, 5, 30, 50):
-        it.append(ellipse(260 + a * 0.7, 560, 16, 56, "#5DBB63" if a % 2 else "#4AA352", extra=' transform="rotate(%d 260 620)"' % a))
+    # a plant by the first table, inside what a 4:3 screen shows (from world x -8)
+    px = 452
+    it += [path("M%d 700 L%d 700 L%d 630 L%d 630 Z" % (px - 30, px + 30, px + 26, px - 26), "#FF8A5C"), rect(px - 33, 620, 66, 14, "#FF6F3C", rx=6)]
+    for a in (-40, -18, 5, 26, 44):
+        it.append(ellipse(px + a * 0.5, 575, 13, 46, "#5DBB63" if a % 2 else "#4AA352", extra=' transform="rotate(%d %d 625)"' % (a, px)))
     # the serving counter on the right: glass guard, pots, trays
     cx0 = P(3.6, 0)[0]
     top = P(0, -1.2)[1]
     it += [rect(cx0 + 40, 250, 2400 - cx0, 26, "#C0C8D0"), rect(cx0 + 60, 276, 16, top - 276, "#C0C8D0"),
            rect(cx0 + 80, 280, 2400 - cx0, top - 290, "#DFF4FF", 0.45)]
+    # the pots end at world x 7.85, inside what a 4:3 screen shows
     for k, (name, code) in enumerate(FOODS):
-        x = cx0 + 215 + k * 170
-        it += [ellipse(x, top - 26, 78, 20, "#8C96A8"), rect(x - 78, top - 66, 156, 46, "#AAB4C4", rx=10), ellipse(x, top - 66, 78, 18, "#C8D0DC"),
-               emoji(code, x, top - 92, 92)]
+        x = cx0 + 130 + k * 120
+        it += [ellipse(x, top - 24, 55, 16, "#8C96A8"), rect(x - 55, top - 58, 110, 38, "#AAB4C4", rx=9), ellipse(x, top - 58, 55, 14, "#C8D0DC"),
+               emoji(code, x, top - 84, 82)]
     it += [rect(cx0, top, 2400 - cx0, 30, "#FF8A5C", rx=6), rect(cx0, top + 30, 2400 - cx0, 1000 - top, "#F2A65A"),
            rect(cx0 + 30, top + 60, 2400 - cx0, 140, "#E08A3C", 0.5, rx=12)]
     for k in range(6):
         it.append(rect(cx0 + 60 + k * 150, top + 230, 110, 12, "#FFFFFF", 0.4, rx=6))
     # a stack of trays at the counter's end
     for k in range(5):
-        it.append(rect(cx0 - 4, top - 14 - k * 9, 130, 10, ["#4DABF7", "#FF9F9F", "#FFD966", "#7ED6C6", "#B69CFF"][k], rx=4))
+        it.append(rect(cx0 - 4, top - 14 - k * 9, 66, 10, ["#4DABF7", "#FF9F9F", "#FFD966", "#7ED6C6", "#B69CFF"][k], rx=4))
     return svg(2400, 1000, "Canteen hall, scene 47: a mint wall with windows, a poster of milk and an apple and a board of the foods, back "
                "tables with benches, a tiled floor; the serving counter on the right from world x 3.6 (top y -1.2) with "
                "pots of spaghetti, pizza and salad behind glass. 24 x 10 units.", it, defs)
 
 
 def table_front():
-    it = [ellipse(230, 208, 220, 14, "#7A4A22", 0.18),
-          rect(30, 60, 22, 150, WOOD_D), rect(408, 60, 22, 150, WOOD_D),
+    # Short legs: their feet stand behind the walking child's (world y -4.15 against -4.45), so the
+    # child passes in front of the table rather than through it.
+    it = [ellipse(230, 153, 220, 12, "#7A4A22", 0.18),
+          rect(30, 60, 22, 96, WOOD_D), rect(408, 60, 22, 96, WOOD_D),
           rect(0, 0, 460, 30, WOOD, rx=10), rect(6, 24, 448, 100, "#FF9F9F", rx=8)]
     for x in range(6, 454, 56):
         it.append(rect(x, 24, 28, 100, "#FFFFFF", 0.55))
     it += [path("M6 116 Q30 136 62 116 Q90 136 118 116 Q146 136 174 116 Q202 136 230 116 Q258 136 286 116 Q314 136 342 116 "
                 "Q370 136 398 116 Q426 136 454 116 L454 124 L6 124 Z", "#FFFFFF", 0.9)]
-    return svg(460, 220, "The canteen table in front of the seated child, 4.6 x 2.2 units: wooden top (its top edge is the "
-               "sprite's top), a red and white cloth, legs.", it)
+    return svg(460, 165, "The canteen table in front of the seated child, 4.6 x 1.65 units: wooden top (its top edge is the "
+               "sprite's top), a red and white cloth, short legs.", it)
 
 
 def plate():
@@ -171,19 +177,21 @@ def counter_background():
     it += [rect(1320, 60, 760, 220, "#FFFFFF", rx=16), rect(1334, 74, 732, 192, "#BFE6FF", rx=10),
            cloud(1500, 150, 1.0, "#FFFFFF"), cloud(1840, 120, 0.8, "#FFFFFF")]
     it += food_board(760, 70)
-    it += [rect(300, 200, 380, 16, WOOD_D, rx=6)]
+    # a shelf of jars that a 4:3 screen shows whole (from world x -7.8)
+    it += [rect(420, 200, 320, 16, WOOD_D, rx=6)]
     for k, c in enumerate(("#E8413C", "#FFD43B", "#4DABF7", "#69DB7C")):
-        it += [ellipse(350 + k * 90, 196, 34, 10, "#8C96A8"), rect(318 + k * 90, 150, 64, 46, c, rx=10), rect(330 + k * 90, 140, 40, 12, "#8C96A8", rx=4)]
+        it += [ellipse(466 + k * 76, 196, 30, 9, "#8C96A8"), rect(438 + k * 76, 154, 56, 42, c, rx=9), rect(448 + k * 76, 144, 36, 12, "#8C96A8", rx=4)]
     it += tiles_floor(660, defs, seed=4)
     # the counter: a glass guard, its top, the front panel
     x0 = P(-1.6, 0)[0]
     top = P(0, -0.9)[1]
     it += [rect(x0 + 40, 170, 2400 - x0, 22, "#C0C8D0"), rect(x0 + 60, 192, 14, top - 192, "#C0C8D0"),
            rect(x0 + 74, 196, 2400 - x0, top - 206, "#DFF4FF", 0.4)]
+    # the pots stand clear of the served plate and end at world x 7.0, inside what a 4:3 screen shows
     for k, (_, code) in enumerate(FOODS):
-        x = x0 + 520 + k * 200
-        it += [ellipse(x, top - 22, 84, 20, "#8C96A8"), rect(x - 84, top - 70, 168, 50, "#AAB4C4", rx=10), ellipse(x, top - 70, 84, 20, "#C8D0DC"),
-               emoji(code, x, top - 104, 110)]
+        x = x0 + 490 + k * 150
+        it += [ellipse(x, top - 22, 70, 18, "#8C96A8"), rect(x - 70, top - 64, 140, 44, "#AAB4C4", rx=10), ellipse(x, top - 64, 70, 18, "#C8D0DC"),
+               emoji(code, x, top - 96, 100)]
     it += [rect(x0, top, 2400 - x0, 34, "#FF8A5C", rx=8), rect(x0, top + 34, 2400 - x0, 1000 - top, "#F2A65A"),
            rect(x0 + 30, top + 70, 2400 - x0, 160, "#E08A3C", 0.5, rx=14)]
     for k in range(8):

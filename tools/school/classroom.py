@@ -66,12 +66,14 @@ def background():
             x = rnd.randint(0, 2360)
             it.append(stroke("M%d %d L%d %d" % (x, y, x + 50, y), "#F4C790", 3, 0.5))
 
+    # Nothing stands across a screen's side: what every screen shows lies within px 400..2000
+    # (world |x| 8), what wide screens add within px 117..311 and 2089..2283 (|x| 8.9 to 10.8).
     # the door on the far left, where the child comes in
-    it += [rect(70, 150, 260, 456, "#C97F45", rx=10), rect(86, 166, 228, 440, "url(#door)", rx=6),
-           rect(112, 196, 176, 150, "#FFFFFF", 0.35, rx=10), rect(112, 380, 176, 190, "#C97F45", 0.35, rx=10),
-           circle(286, 420, 13, "#FFD43B"), circle(286, 420, 6, "#E0A800")]
+    it += [rect(122, 150, 180, 456, "#C97F45", rx=10), rect(136, 166, 152, 440, "url(#door)", rx=6),
+           rect(156, 196, 112, 150, "#FFFFFF", 0.35, rx=10), rect(156, 380, 112, 190, "#C97F45", 0.35, rx=10),
+           circle(268, 420, 12, "#FFD43B"), circle(268, 420, 5, "#E0A800")]
     # the window with the sky and a tree, curtains
-    x0, y0, w, h = 400, 140, 300, 300
+    x0, y0, w, h = 480, 200, 240, 250  # its rod under the grown-ups' home button
     it += [rect(x0 - 18, y0 - 18, w + 36, h + 36, "#FFFFFF", rx=10), rect(x0, y0, w, h, "url(#sky)"),
            circle(x0 + 220, y0 + 80, 34, "#FFD23F"), cloud(x0 + 100, y0 + 90, 1.0, "#FFFFFF"),
            path("M%d %d Q%d %d %d %d L%d %d Z" % (x0, y0 + h, x0 + 120, y0 + 210, x0 + w, y0 + 240, x0 + w, y0 + h), "#8ED081"),
@@ -83,7 +85,7 @@ def background():
         cx = x0 - 30 if s < 0 else x0 + w + 30
         it.append(path("M%d %d L%d %d Q%d %d %d %d L%d %d Z" % (cx - 40, y0 - 40, cx + 40, y0 - 40, cx + 10 * -s, y0 + 200,
                                                              cx + 30 * -s, y0 + h + 30, cx - 40 * s, y0 + h + 30), "#FF9FC3"))
-    it.append(rect(x0 - 90, y0 - 52, w + 180, 14, "#C97F45", rx=7))
+    it.append(rect(x0 - 76, y0 - 52, w + 152, 14, "#C97F45", rx=7))
     # a plant on the sill
     it += [path("M%d %d L%d %d L%d %d L%d %d Z" % (x0 + 20, y0 + h + 16, x0 + 70, y0 + h + 16, x0 + 62, y0 + h - 24, x0 + 28, y0 + h - 24), "#FF8A5C")]
     for a in (-50, -20, 10, 40):
@@ -102,7 +104,7 @@ def background():
            rect(852, 340, 110, 52, "#FFFFFF"), path("M862 384 L882 352 L902 384 Z", "#4DABF7"), path("M900 384 L920 360 L940 384 Z", "#B69CFF"),
            circle(862, 272, 5, "#E8413C"), circle(956, 268, 5, "#2F7FE0"), circle(907, 340, 5, "#4DB84A")]
     # garland of flags above the window and over the teacher's corner
-    for (a, b) in ((340, 1000), (1800, 2380)):
+    for (a, b) in ((560, 1000), (1790, 1995)):  # the first one clear of the home button
         it.append(stroke("M%d 40 Q%d 90 %d 40" % (a, (a + b) / 2, b), "#B39DDB", 4))
         cols = ["#FF6B5E", "#FFD43B", "#4DABF7", "#69DB7C", "#B69CFF"]
         k = 0
@@ -135,12 +137,12 @@ def background():
     it += chair_back(1630, 640, col="#FF9FC3", dark="#E6729F")
 
     # the teacher's corner: a book case with a globe, the teacher's desk with an apple and books, a plant
-    it += [rect(2070, 250, 280, 360, "#C97F45", rx=10), rect(2086, 266, 248, 100, "#A8703F", 0.5, rx=6),
-           rect(2086, 380, 248, 100, "#A8703F", 0.5, rx=6), rect(2086, 494, 248, 100, "#A8703F", 0.5, rx=6)]
+    it += [rect(2096, 250, 180, 360, "#C97F45", rx=10), rect(2110, 266, 152, 100, "#A8703F", 0.5, rx=6),
+           rect(2110, 380, 152, 100, "#A8703F", 0.5, rx=6), rect(2110, 494, 152, 100, "#A8703F", 0.5, rx=6)]
     cols = ["#E8413C", "#FFD43B", "#4DABF7", "#69DB7C", "#B69CFF", "#FF8A5C", "#2EC4B6"]
     for shelf, y in enumerate((366, 480, 594)):
-        x = 2096
-        for k in range(7):
+        x = 2118
+        for k in range(5):
             h = 62 + (k * 7 + shelf * 5) % 26
             it.append(rect(x, y - h, 24, h, cols[(k + shelf) % len(cols)], rx=3))
             x += 30
@@ -148,15 +150,15 @@ def background():
            path("M2172 178 Q2190 164 2206 182 Q2200 204 2178 202 Z", "#69DB7C"),
            path("M2202 210 Q2222 206 2230 192 Q2234 218 2212 228 Z", "#69DB7C"),
            ellipse(2196, 196, 46, 46, "none", extra=' stroke="#C9A66B" stroke-width="6" stroke-dasharray="70 220"')]
-    it += [ellipse(2010, 820, 210, 16, "#7A4A22", 0.2), rect(1820, 640, 380, 34, WOOD_D, rx=8), rect(1826, 636, 368, 24, WOOD, rx=8),
-           rect(1840, 672, 150, 140, "#C98A50", rx=6), rect(1856, 690, 118, 46, WOOD_L, 0.6, rx=6), rect(1856, 748, 118, 46, WOOD_L, 0.6, rx=6),
-           circle(1915, 713, 6, WOOD_D), circle(1915, 771, 6, WOOD_D), rect(2166, 672, 18, 140, WOOD_D)]
-    it.append(emoji("1f34e", 1880, 612, 56))
-    it += books(1960, 636, ("#2EC4B6", "#FF8A5C", "#B69CFF"))
-    it += pencil_cup(2100, 636)
-    it += [path("M2270 830 L2340 830 L2330 760 L2280 760 Z", "#FF8A5C"), rect(2270, 750, 70, 16, "#FF6F3C", rx=6)]
-    for a in (-50, -25, 0, 25, 50):
-        it.append(ellipse(2305 + a * 0.7, 700, 14, 50, "#5DBB63" if a % 50 else "#4AA352", extra=' transform="rotate(%d 2305 760)"' % a))
+    it += [ellipse(1895, 820, 105, 16, "#7A4A22", 0.2), rect(1800, 640, 190, 34, WOOD_D, rx=8), rect(1806, 636, 178, 24, WOOD, rx=8),
+           rect(1812, 672, 110, 140, "#C98A50", rx=6), rect(1826, 690, 82, 46, WOOD_L, 0.6, rx=6), rect(1826, 748, 82, 46, WOOD_L, 0.6, rx=6),
+           circle(1867, 713, 6, WOOD_D), circle(1867, 771, 6, WOOD_D), rect(1962, 672, 16, 140, WOOD_D)]
+    it.append(emoji("1f34e", 1830, 612, 56))
+    it += books(1880, 636, ("#2EC4B6", "#FF8A5C", "#B69CFF"))
+    px = 2186
+    it += [path("M%d 830 L%d 830 L%d 760 L%d 760 Z" % (px - 35, px + 35, px + 25, px - 25), "#FF8A5C"), rect(px - 35, 750, 70, 16, "#FF6F3C", rx=6)]
+    for a in (-40, -20, 0, 20, 40):
+        it.append(ellipse(px + a * 0.5, 700, 14, 50, "#5DBB63" if a % 40 else "#4AA352", extra=' transform="rotate(%d %d 760)"' % (a, px)))
     # a rug in the aisle
     it += [ellipse(1250, 930, 420, 60, "#FFD966"), ellipse(1250, 930, 360, 46, "#FF9FC3"), ellipse(1250, 930, 300, 32, "#7ED6C6")]
     return svg(2400, 1000, "Classroom, scene 36: the door on the far left, the window, a clock and a pinboard, the blackboard "
@@ -169,15 +171,16 @@ def front_desks():
     """The desks nearest the viewer, drawn in front of the seated child: 24 x 3 units, top edge at
     local y +1.4 (world -2.1 when placed at y -3.5)."""
     it = []
-    for x0, w in ((150, 900), (1350, 900)):
+    # within world |x| 7.8: every screen shows both desks whole
+    for x0, w in ((420, 630), (1350, 630)):
         it += [rect(x0 + 10, 20, w - 20, 40, WOOD_D, rx=10), rect(x0, 10, w, 36, WOOD, rx=12), rect(x0 + 16, 16, w - 32, 8, WOOD_L, rx=4),
                rect(x0 + 14, 46, w - 28, 260, "#C98A50"), rect(x0 + 40, 70, w - 80, 30, WOOD_D, 0.35, rx=8)]
     # what lies on them: a pencil case, a notebook, crayons; an apple
-    it += [rect(300, -16, 170, 40, "#4DABF7", rx=18), rect(300, -16, 170, 12, "#74C0FC", rx=6), circle(452, 4, 8, "#FFD43B"),
-           rect(600, -10, 190, 30, "#FFFFFF", rx=4), rect(600, -10, 190, 8, "#FF9FC3", rx=4), stroke("M620 8 L770 8", "#C0C8E0", 2)]
+    it += [rect(520, -16, 170, 40, "#4DABF7", rx=18), rect(520, -16, 170, 12, "#74C0FC", rx=6), circle(672, 4, 8, "#FFD43B"),
+           rect(760, -10, 190, 30, "#FFFFFF", rx=4), rect(760, -10, 190, 8, "#FF9FC3", rx=4), stroke("M780 8 L930 8", "#C0C8E0", 2)]
     for k, c in enumerate(("#E8413C", "#FFB020", "#4DB84A", "#2F7FE0", "#B69CFF")):
         it.append(g([rect(0, 0, 110, 12, c, rx=6), poly([(110, 0), (128, 6), (110, 12)], c)], "translate(%d %d) rotate(%d)" % (1480 + k * 26, -4 - k * 3, -8 + k * 3)))
-    it.append(emoji("1f34e", 1960, -10, 60))
+    it.append(emoji("1f34e", 1900, -10, 60))
     return svg(2400, 300, "Front desks for the classroom: two pupils' desks nearest the viewer with a pencil case, a notebook, "
                "crayons and an apple on them; the aisle between shows the floor. 24 x 3 units; the desk tops' edge at "
                "local y +1.4 from the centre (world -2.1 when the sprite sits at y -3.5).", [g(it, "translate(0 40)")])

@@ -14,10 +14,19 @@
 namespace td {
 
 namespace {
-constexpr Vec3 kFirstVisitSpot{-1, -1.32f, 0};
-constexpr Vec3 kByTheDesk{-2.86f, -2.83f, 0};
-constexpr Vec3 kOutOfView{-11.24f, -6.29f, 0};
-constexpr Vec3 kAtTheWardrobe{0, -2.5f, 0};
+// The room's marks are where the child's feet go; a character's position is its centre, 2.1 above
+// its feet.
+constexpr float kFeetBelowCentre = 2.1f;
+constexpr Vec3 standingOn(float x, float feetY) { return {x, feetY + kFeetBelowCentre, 0}; }
+// On the rug, left of the washroom button.
+constexpr Vec3 kFirstVisitSpot = standingOn(-2.2f, -2.3f);
+constexpr float kWalkDownToY = standingOn(0, -3.6f).y;
+constexpr float kOutOfTheRoomX = -16.24f;
+// Beside the desk, feet on the floor still in view while the camera frames the bags.
+constexpr Vec3 kByTheDesk = standingOn(-2.86f, -1.9f);
+constexpr Vec3 kOutOfView = standingOn(-11.24f, -6.29f);
+// On the floor in front of the wardrobe, just left of the garments on its shelves.
+constexpr Vec3 kAtTheWardrobe = standingOn(2.0f, -2.5f);
 constexpr Vec3 kBagHop{1.82f, 2.95f, 0};  // in the bags' parent space
 constexpr Vec3 kIntoTheBag{1.731f, 1.338f, 0};
 }  // namespace
@@ -139,14 +148,14 @@ Routine BedroomScene::walkToWashroom() {
     Object* side = currentCharacterSide.get();
     if (front) {
         playState(front, "CharacterFront_Walking");
-        co_await waitTween(tween::moveY(*front, -3.19f, 2.0f));
+        co_await waitTween(tween::moveY(*front, kWalkDownToY, 2.0f));
     }
     if (front && side) {
         front->setActive(false);
         side->setPosition(front->position());
         side->setActive(true);
         playState(side, "CHARACTER_SideWalking");
-        co_await waitTween(tween::moveX(*side, -16.24f, 2.0f));
+        co_await waitTween(tween::moveX(*side, kOutOfTheRoomX, 2.0f));
     }
     sound::stopLoop();
     co_await wait(1.2f);

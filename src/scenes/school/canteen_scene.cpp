@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/chosen.h"
+#include "interaction/drop_tests.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
@@ -16,6 +17,8 @@ namespace {
 void playState(Object* o, const char* state) {
     if (o && o->animator) o->animator->play(state);
 }
+// The walk passes in front of the table the seated child eats at.
+void walksInFront(Object& side) { setSortingLayerDeep(side, SortingLayer::Character); }
 void collectSprites(Object& o, std::vector<Object*>& out) {
     for (auto& c : o.children()) {
         if (!c->activeSelf()) continue;
@@ -77,6 +80,7 @@ Routine CanteenScene::intro() {
 
     Object* side = currentCharacterSide.get();
     if (!side) co_return;
+    walksInFront(*side);
     side->setActive(true);
     co_await wait(1.0f);
     sound::loop(walkingSound);
@@ -134,6 +138,7 @@ Routine CanteenScene::leave() {
         revealNextButton();
         co_return;
     }
+    walksInFront(*side);
     side->setActive(true);
     side->setPosition(kLeaveFrom);
     side->localScale.x = -side->localScale.x;  // faces the way out

@@ -22,7 +22,8 @@ void MiniGame_1::bind(Fields& f) {
 
 void MiniGame_1::start() {
     DragDropScene::start();
-    if (Object* t = introTitle.get()) dropIntroTitle(*this, *t, kTitleDownY, kTitleUpY);
+    // Up above the board it is out of view, except on a 4:3 screen, which sees higher: put away there.
+    if (Object* t = introTitle.get()) dropIntroTitle(*this, *t, kTitleDownY, kTitleUpY).call(*t, [t] { t->setActive(false); });
     for (auto& r : arrayOfObjects)
         if (Object* o = r.get()) minigame::pulse(*o, kPulseSeconds);
     sound::sayAfter(*this, 0.4f, introLine);

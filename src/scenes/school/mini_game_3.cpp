@@ -41,7 +41,8 @@ void MiniGame_3::bind(Fields& f) {
 void MiniGame_3::start() {
     DragDropScene::start();
     if (Object* b = refreshButton.get()) b->setActive(false);
-    if (Object* t = introTitle.get()) dropIntroTitle(*this, *t, kTitleDownY, kTitleUpY);
+    // Up above the board it is out of view, except on a 4:3 screen, which sees higher: put away there.
+    if (Object* t = introTitle.get()) dropIntroTitle(*this, *t, kTitleDownY, kTitleUpY).call(*t, [t] { t->setActive(false); });
     if (Object* m = flootingMachine.get())
         tween::moveY(*m, m->position().y + kBob, 1.0f).ease(Ease::InOutBack).loops(-1, LoopType::Restart);
     startRoutine(valueRoutine());

@@ -44,8 +44,9 @@ std::optional<uint64_t> DiskRasterCache::contentHash(const std::string& file) {
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The way drawings are rasterised goes into the key: rasters kept from before dashed strokes
-    // were drawn as separate dashes are never read again.
-    uint64_t h = fnv1a(bytes + "\n<!-- dashes drawn apart -->");
+    // were drawn as separate dashes, or before the edge pixels took the drawing's colour, are never
+    // read again.
+    uint64_t h = fnv1a(bytes + "\n<!-- dashes drawn apart, edge colours settled -->");
     std::lock_guard lock(mutex_);
     hashes_[file] = h;
     return h;
