@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "platform/backend/sdl/disk_raster_cache.h"
 #include "platform/backend/sdl/svg_raster.h"
@@ -167,6 +172,11 @@ void RasterWorkers::writeBack(const RasterKey& key, SDL_Surface* surface) {
 }
 
 void RasterWorkers::run() {
+#ifdef __linux__
+    // Art made ahead must not slow the frames: on a busy machine the threads that draw them
+    // (the software GL's among them) go first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     for (;;) {
         Job job;
         {

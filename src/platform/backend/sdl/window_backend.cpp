@@ -41,7 +41,7 @@ public:
             return false;
         }
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "opengl") warmup_ = ShaderWarmup::start();
+        warmAfterFirstFrame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "opengl";
         TextureCacheOptions t;
         t.budgetBytes = o.textureBudgetBytes;
 #ifdef __EMSCRIPTEN__
@@ -135,6 +135,11 @@ public:
     void render(Engine& engine) override {
         draw(engine);
         SDL_RenderPresent(renderer_);
+        // Once the first frame is up, so the window's start does not share the display with it.
+        if (warmAfterFirstFrame_) {
+            warmAfterFirstFrame_ = false;
+            warmup_ = ShaderWarmup::start();
+        }
         if (finishEachFrame_) {
             // Reading a pixel back waits for the driver to finish everything queued before it.
             Uint32 pixel = 0;
@@ -209,7 +214,7 @@ private:
     std::unique_ptr<DeferredAudioBackend> audio_;
     std::unique_ptr<ShaderWarmup> warmup_;
     Vec2 size_{1280, 720};
-    bool mouseDown_ = false, fingerDown_ = false, finishEachFrame_ = false;
+    bool mouseDown_ = false, fingerDown_ = false, finishEachFrame_ = false, warmAfterFirstFrame_ = false;
     SDL_FingerID finger_ = 0;
     Uint32 lastFinger_ = 0;  // SDL ticks of the last finger event
 };
