@@ -152,16 +152,22 @@ int main(int argc, char** argv) {
         bareMiB.push_back(b.peakMiB);
     }
 
-    // What the GL driver alone takes for its first drawing (shader compilation in software GL).
+    // What the GL driver alone takes for its first drawing (shader compilation in software GL),
+    // with the driver's shader cache as empty as the morning's below.
     std::string drawFile = (work / "bare_draw.json").string();
-    Run drawn = run({bareProgram, (work / "bare_stats.jsonl").string(), drawFile}, env, (work / "bare_stats.jsonl").string(), log);
+    fs::remove_all(work / "bare-draw");
+    Run drawn = run({bareProgram, (work / "bare_stats.jsonl").string(), drawFile}, cache("bare-draw"),
+                    (work / "bare_stats.jsonl").string(), log);
     Json bareDraw = Json::parse(slurp(drawFile), nullptr, false);
     double firstDrawMs = !bareDraw.is_discarded() ? bareDraw.value("first_draw_ms", 0.0) : 0.0;
 
     // --- a played morning, cold raster cache ----------------------------------------------------
     fs::remove_all(work / "morning");
     fs::remove_all(work / "morning-data");
-    Run m = run(gameArgs(morning, (work / "morning-data").string()), cache("morning"), stats, log);
+    // With a sound device (a silent one), as a player has: decoded sound counts in its memory.
+    auto withSound = cache("morning");
+    withSound["SDL_AUDIODRIVER"] = "dummy";
+    Run m = run(gameArgs(morning, (work / "morning-data").string()), withSound, stats, log);
     struct SceneFrames {
         std::vector<double> ms;
         double first = 0, worstEarly = 0;
@@ -235,7 +241,7 @@ int main(int argc, char** argv) {
         "0", over50 == 0);
     if (!worstWhere.empty()) std::printf("  %-46s %s\n", "  (worst frame)", worstWhere.c_str());
     std::printf("  %-46s %s\n", "  (the bare window's first drawing)",
-                fmt("%.1f ms: the GL driver compiling its shaders", firstDrawMs).c_str());
+                fmt("%.1f ms: the GL driver compiling its shaders (empty shader cache)", firstDrawMs).c_str());
     row("rasterisations on the main thread", fmt("%.0f", rasterisedOnMain), "-", true);
     row("peak memory through the morning", fmt("%.1f MiB vs bare %.1f MiB = +%.1f MiB", m.peakMiB, bareMem, m.peakMiB - bareMem),
         "<= bare + 40 MiB", m.peakMiB - bareMem <= 40);

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "platform/backend/sdl/disk_raster_cache.h"
 #include "platform/backend/sdl/svg_raster.h"
@@ -110,9 +115,15 @@ std::vector<RasterResult> RasterWorkers::takeDone() {
     out.reserve(done_.size());
     for (auto& [k, r] : done_) out.push_back(std::move(r));
     done_.clear();
-    waitingBytes_ = 0;
-    wake_.notify_all();
     return out;
+}
+
+void RasterWorkers::release(const RasterResult& r) {
+    {
+        std::lock_guard lock(mutex_);
+        waitingBytes_ -= std::min(waitingBytes_, bytesOf(r.surface));
+    }
+    wake_.notify_all();
 }
 
 RasterResult RasterWorkers::take(const RasterKey& key, std::optional<float> aspect) {
@@ -161,6 +172,11 @@ void RasterWorkers::writeBack(const RasterKey& key, SDL_Surface* surface) {
 }
 
 void RasterWorkers::run() {
+#ifdef __linux__
+    // Art made ahead must not slow the frames: on a busy machine the threads that draw them
+    // (the software GL's among them) go first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     for (;;) {
         Job job;
         {

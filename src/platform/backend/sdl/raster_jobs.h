@@ -52,8 +52,11 @@ public:
     // go before what was prepared ahead.
     void submit(const RasterKey& key, std::optional<float> aspect, bool urgent = false);
     bool busyWith(const RasterKey& key) const;
-    // The rasters finished since the last call (the caller owns their surfaces).
+    // The rasters finished since the last call (the caller owns their surfaces). They still
+    // count against the bound until the caller says each is done with (release), so finished
+    // rasters waiting to be uploaded do not pile up beside new ones.
     std::vector<RasterResult> takeDone();
+    void release(const RasterResult& r);
     // The raster now: taken from the finished ones, waited for when a worker is on it, or made on
     // the calling thread when it is still in the queue.
     RasterResult take(const RasterKey& key, std::optional<float> aspect);
@@ -71,7 +74,7 @@ private:
 
     DiskRasterCache* disk_;
     size_t maxBytes_;
-    size_t waitingBytes_ = 0;  // of the finished rasters not yet taken
+    size_t waitingBytes_ = 0;  // of the finished rasters not yet released
     size_t activeBytes_ = 0;   // of the rasters being made, as planned
     mutable std::mutex mutex_;
     std::condition_variable wake_, finished_;

@@ -9,11 +9,14 @@
 #include "platform/backend/sdl/text_cache.h"
 #include "platform/backend/sdl/texture_cache.h"
 #include "platform/engine.h"
+#include "platform/backend/sdl/shader_warmup.h"
 
 namespace td {
 
 namespace {
-constexpr float kCoveredAlpha = 0.9f;
+// Under a cover at least this opaque the scene shows faintly: a picture still being made may stay
+// out for a few frames rather than hold the frame up.
+constexpr float kCoveredAlpha = 0.5f;
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 SDL_Color toSdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 SDL_Vertex vertex(Vec2 p, SDL_Color c, Vec2 uv) { return {{p.x, p.y}, c, {uv.x, uv.y}}; }
@@ -150,7 +153,7 @@ void SdlPainter::flush() {
 
 void SdlPainter::drawText(const TextRun& run) {
     const TextCache::Label* label = texts_->get(run);
-    if (!label) return;
+    if (!label || (warmup_ && (!warmup_->ready(label->fill) || (label->outline && !warmup_->ready(label->outline))))) return;
     // Placed in the box: aligned across, centred down. Box pixels have their origin at the centre.
     float w = static_cast<float>(label->width), h = static_cast<float>(label->height);
     float x0 = run.align == Text::Align::Left    ? -run.box.x * 0.5f
@@ -210,7 +213,7 @@ void SdlPainter::paint(Engine& engine, bool complete) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    // Under a nearly opaque cover a picture still being made may stay out for a frame or two.
+    // Under the cover a picture still being made may stay out for a few frames.
     bool mayWait = complete || engine.overlay.color.a < kCoveredAlpha;
     Batch& b = *batch_;
     b.texture = nullptr;
@@ -225,6 +228,7 @@ void SdlPainter::paint(Engine& engine, bool complete) {
             tex = textures_->get(engine.assets.path(c.texture), c.texturePixels, mayWait);
             if (!tex) continue;  // a missing image draws nothing
         }
+        if (warmup_ && !warmup_->ready(tex)) continue;
         if (smallTriangles_ && tex && c.vertexCount == 4 && c.indexCount == 6) {
             SDL_Vertex q[4];
             for (int i = 0; i < 4; ++i) {

@@ -16,6 +16,7 @@ namespace td {
 struct Engine;
 class TextureCache;
 class TextCache;
+class ShaderWarmup;
 
 class SdlPainter {
 public:
@@ -25,7 +26,7 @@ public:
     SdlPainter& operator=(const SdlPainter&) = delete;
 
     // Clears and draws the whole frame for engine.screenSize (does not present it). A frame that
-    // is not `complete` may leave out art still being made while the screen is nearly covered;
+    // is not `complete` may leave out art still being made while the screen is mostly covered;
     // screenshots are complete.
     void paint(Engine& engine, bool complete = false);
     const DrawList& lastList() const { return list_; }
@@ -34,6 +35,9 @@ public:
     TextureCache& textures() { return *textures_; }
     const TextureCache& textures() const { return *textures_; }
     void setLog(std::vector<ArtEvent>* log);
+    // While the driver still readies its shaders, frames leave out what would make it compile
+    // now (shader_warmup.h). Null when it is done.
+    void setWarmup(const ShaderWarmup* warmup) { warmup_ = warmup; }
 
 private:
     void flush();
@@ -43,6 +47,7 @@ private:
     // SDL's software triangle filler goes wrong on big triangles (texture coordinates wrap and
     // it can read past the texture); it gets its triangles cut small.
     bool smallTriangles_ = false;
+    const ShaderWarmup* warmup_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     DrawList list_;

@@ -224,7 +224,19 @@ SDL_Texture* TextureCache::miss(const RasterKey& key, bool mayWait) {
             if (it->key == key) {
                 RasterResult r = std::move(*it);
                 ready_.erase(it);
+                workers_->release(r);
                 return install(std::move(r), false);
+            }
+        // A smaller raster of the same picture made meanwhile (its quick preview) shows while
+        // the full one is still being made.
+        for (auto it = ready_.begin(); it != ready_.end();)
+            if (it->key.first == file && workers_->busyWith(key)) {
+                RasterResult r = std::move(*it);
+                it = ready_.erase(it);
+                workers_->release(r);
+                install(std::move(r), false);
+            } else {
+                ++it;
             }
         if (!mayWait) {
             submitWithPreview(key, aspect, true);
@@ -287,7 +299,10 @@ void TextureCache::endFrame(bool covered) {
         auto t0 = std::chrono::steady_clock::now();
         size_t n = 0;
         // At least one a frame, then as many as the upload budget allows.
-        while (n < ready_.size() && (n == 0 || msSince(t0) < options_.uploadMsPerFrame)) install(std::move(ready_[n++]), false);
+        while (n < ready_.size() && (n == 0 || msSince(t0) < options_.uploadMsPerFrame)) {
+            workers_->release(ready_[n]);
+            install(std::move(ready_[n++]), false);
+        }
         ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(n));
     } else {
         int made = 0;

@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/deferred_audio.h"
 #include "platform/backend/sdl/sdl_draw.h"
 #include "platform/backend/sdl/sdl_session.h"
+#include "platform/backend/sdl/shader_warmup.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #ifdef __EMSCRIPTEN__
@@ -39,6 +40,8 @@ public:
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return false;
         }
+        SDL_RendererInfo info;
+        warmAfterFirstFrame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "opengl";
         TextureCacheOptions t;
         t.budgetBytes = o.textureBudgetBytes;
 #ifdef __EMSCRIPTEN__
@@ -61,6 +64,7 @@ public:
         return true;
     }
     ~WindowBackend() override {
+        warmup_.reset();
         audio_.reset();
         painter_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -131,6 +135,11 @@ public:
     void render(Engine& engine) override {
         draw(engine);
         SDL_RenderPresent(renderer_);
+        // Once the first frame is up, so the window's start does not share the display with it.
+        if (warmAfterFirstFrame_) {
+            warmAfterFirstFrame_ = false;
+            warmup_ = ShaderWarmup::start();
+        }
         if (finishEachFrame_) {
             // Reading a pixel back waits for the driver to finish everything queued before it.
             Uint32 pixel = 0;
@@ -168,6 +177,12 @@ private:
     void draw(Engine& engine, bool complete = false) {
         updateSize();
         engine.screenSize = size_;
+        if (warmup_) {
+            // Under the fader's cover a few things may come a little late; uncovered nothing may.
+            bool covered = engine.overlay.color.a > 0;
+            if (warmup_->done() || !covered || complete || warmup_->overdue()) warmup_.reset();
+            painter_->setWarmup(warmup_.get());
+        }
         painter_->paint(engine, complete);
     }
     // High-DPI screens give the renderer more pixels than the window has points.
@@ -197,8 +212,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<DeferredAudioBackend> audio_;
+    std::unique_ptr<ShaderWarmup> warmup_;
     Vec2 size_{1280, 720};
-    bool mouseDown_ = false, fingerDown_ = false, finishEachFrame_ = false;
+    bool mouseDown_ = false, fingerDown_ = false, finishEachFrame_ = false, warmAfterFirstFrame_ = false;
     SDL_FingerID finger_ = 0;
     Uint32 lastFinger_ = 0;  // SDL ticks of the last finger event
 };
