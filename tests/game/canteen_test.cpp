@@ -127,6 +127,16 @@ TEST_F(Canteen, OneTapOnTheFoodZoomsInTheChildEatsWalksOutAndTheButtonLeadsToThe
     hall(1);
     EXPECT_TRUE(find("indicator")->activeSelf());
     EXPECT_TRUE(find("endPlate")->activeSelf());
+    // The hand taps at the food from below, all through its loop, and never hides the face.
+    Object* hand = find("indicator");
+    Rect face{}, handBox{}, area{};
+    ASSERT_TRUE(find("Characters/Eating1/Torso/Head")->spriteBounds(face));
+    ASSERT_TRUE(find("eatItemArea")->colliderBounds(area));
+    for (int step = 0; step < 6; ++step, drive.wait(0.1f)) {
+        ASSERT_TRUE(hand->spriteBounds(handBox));
+        EXPECT_FALSE(handBox.overlaps(face)) << "at " << step * 0.1f << " s";
+        EXPECT_TRUE(area.contains(hand->position().xy())) << "at " << step * 0.1f << " s";
+    }
     drive.tap(-4.45f, -2.5f);
     EXPECT_FALSE(find("indicator")->activeSelf());
     EXPECT_TRUE(cheered());

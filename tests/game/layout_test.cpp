@@ -52,6 +52,7 @@ protected:
         out_.str("");
         rules_ = scene->root().scriptInChildren<DragDropScene>();
         visit(scene->root(), false);
+        covers(scene->root(), false);
         return out_.str();
     }
 
@@ -91,6 +92,24 @@ private:
             if (o.sprite && o.sprite->enabled && isCharacterArt(o.sprite->image) && o.spriteBounds(r)) check(o, r, "character");
         }
         for (const auto& c : o.children()) visit(*c, underCanvas);
+    }
+
+    // A UI image as big as the whole reference canvas is a backdrop or a dimmer: shown or not yet,
+    // it covers the whole screen, with no strip of the scene left bright above, below or beside it.
+    void covers(Object& o, bool underCanvas) {
+        underCanvas = underCanvas || o.canvas;
+        if (underCanvas && o.image && o.ui) {
+            Vec2 h = widgetSize(o) * 0.5f;
+            if (h.x * 2 >= 1920 && h.y * 2 >= 1080) {
+                Affine2 m = widgetToScreen(o, screen_);
+                Rect r{m.apply(-h), m.apply(-h)};
+                for (Vec2 c : {Vec2{h.x, -h.y}, Vec2{-h.x, h.y}, h}) r.expand(m.apply(c));
+                if (!inside({{0, 0}, screen_}, r))
+                    out_ << "  " << o.path() << " (full-screen image) at [" << r.min.x << ", " << r.min.y << "]..["
+                         << r.max.x << ", " << r.max.y << "] px leaves part of the screen bare\n";
+            }
+        }
+        for (const auto& c : o.children()) covers(*c, underCanvas);
     }
 
     DragDropScene* rules_ = nullptr;

@@ -122,6 +122,50 @@ TEST_F(HeadlessShot, MissingImagesDrawNothingAndTheOverlayCoversAll) {
     EXPECT_TRUE(near(img.at(640, 360), {0.5f, 0, 0}));
 }
 
+// Backgrounds that bleed past their edges on a taller screen: each stretched edge meets its
+// picture with no light hairline (a raster's half covered outer row over the clear colour, or a
+// gradient that starts on the edge row alone).
+TEST_F(HeadlessShot, BleedingBackgroundsMeetTheirStretchedEdgesWithNoSeam) {
+    BackendOptions o;
+    o.headless = true;
+    o.width = 1024;
+    o.height = 768;  // 12 units high: a unit of stretched edge above and below a 10-unit picture
+    std::string error;
+    backend = createBackend(o, error);
+    ASSERT_TRUE(backend) << error;
+    scene->root().find("Main Camera")->camera->background = Color::white();
+    Object* bg = scene->root().createChild("Background");
+    bg->sprite = std::make_unique<Sprite>();
+    bg->sprite->size = {24, 10};
+    bg->sprite->bleed = true;
+    for (const char* art : {"art/library/background.svg", "art/menu/background.svg", "art/selection/background.svg",
+                            "art/wakeup/background.svg", "art/bedroom/background.svg", "art/washroom/background.svg",
+                            "art/toilet/background.svg", "art/facewash/background.svg", "art/bath/background.svg",
+                            "art/dressup/background.svg", "art/schoolbag/background.svg", "art/final/background.svg",
+                            "art/kitchen/room.svg", "art/classroom/background.svg", "art/canteen/hall_background.svg"}) {
+        bg->sprite->image = art;
+        PixelImage img = shoot();
+        ASSERT_EQ(img.height, 768);
+        auto light = [&](int x, int y) {
+            Color c = img.at(x, y);
+            return c.r + c.g + c.b;
+        };
+        // The first pixel near a seam (the picture's top and bottom edges) lighter than the
+        // pixels above and below it.
+        auto hairline = [&]() -> std::string {
+            for (int seam : {64, 768 - 64})
+                for (int x = 0; x < img.width; ++x)
+                    for (int y = seam - 3; y <= seam + 3; ++y) {
+                        float here = light(x, y), tol = 0.06f;
+                        if (here > light(x, y - 1) + tol && here > light(x, y + 1) + tol)
+                            return std::to_string(x) + "," + std::to_string(y);
+                    }
+            return "";
+        };
+        EXPECT_EQ(hairline(), "") << art;
+    }
+}
+
 // Vector art is rasterised at a few widths only, always at least as wide as it shows.
 TEST(RasterStep, RoundsUpToAFewSizes) {
     const std::pair<float, int> cases[] = {{0, 64},      {-5, 64},     {64, 64},     {65, 128},    {250, 256},

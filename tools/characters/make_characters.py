@@ -248,7 +248,7 @@ def prefab(man, view, index):
                 "sprite": {"image": image, "size": [units(bw, ppu), units(bh, ppu)],
                            "pivot": [round((jx - x) / bw, 4), round((y + bh - jy) / bh, 4)],
                            "color": "#ffffffff", "flipX": False,
-                           "enabled": p["name"] not in HIDDEN_SLOTS, "layer": man["layer"], "order": p["order"]}}
+                           "enabled": p["name"] not in HIDDEN_SLOTS, "layer": v.get("layer", man["layer"]), "order": p["order"]}}
         nodes[piece_path(p)] = node
         parent = nodes[p["parent"]] if p["parent"] else root
         parent.setdefault("children", []).append(node)

@@ -132,17 +132,18 @@ def book_closed():
 
 
 def blur():
-    """The room behind the open book, out of focus: 2600x1100 UI px, drawn opaque."""
+    """The room behind the open book, out of focus: 2600x1500 UI px, drawn opaque; the room's 1100 px
+    in the middle and 200 more above and below, what a 4:3 screen shows."""
     defs = [lgrad("bwash", 0, 0, 0, 1100, [(0, "#FCE3BF"), (0.62, "#F4CF98"), (0.7, "#D9A062"), (1, "#B97A43")])]
     blobs = [(180, 380, 320, "#EF5B5B"), (520, 420, 300, "#4AA3DF"), (2200, 380, 330, "#69C779"), (2480, 460, 300, "#FFB020"),
              (1300, 260, 330, "#CBEBFF"), (1900, 820, 300, "#3FA98F"), (1300, 950, 520, "#9E82F0"), (860, 560, 260, "#FF8FB8"),
              (1680, 560, 260, "#A77BD8"), (300, 900, 260, "#C27C4A")]
     for k, (x, y, r, c) in enumerate(blobs):
         defs.append(rgrad("b%d" % k, x, y, r, [(0, c, 0.55), (0.6, c, 0.25), (1, c, 0)]))
-    it = [rect(0, 0, 2600, 1100, "url(#bwash)")] + [circle(x, y, r, "url(#b%d)" % k) for k, (x, y, r, _) in enumerate(blobs)]
-    it.append(rect(0, 0, 2600, 1100, "#FFF6E6", 0.25))
-    return svg(2600, 1100, "The library out of focus, behind the open book: soft blobs of the shelves' colours on the "
-               "warm wall and floor. Stretched over the screen.", it, defs)
+    it = [rect(0, -200, 2600, 1500, "url(#bwash)")] + [circle(x, y, r, "url(#b%d)" % k) for k, (x, y, r, _) in enumerate(blobs)]
+    it.append(rect(0, -200, 2600, 1500, "#FFF6E6", 0.25))
+    return svg(2600, 1500, "The library out of focus, behind the open book: soft blobs of the shelves' colours on the "
+               "warm wall and floor, over the screen.", [g(it, transform="translate(0 200)")], defs)
 
 
 def book_open():

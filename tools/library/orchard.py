@@ -15,7 +15,9 @@ def _blob_d(circles):
 def background():
     defs = [lgrad("osky", 0, 0, 0, 700, [(0, "#8ED6FF"), (1, "#DDF4FF")]),
             lgrad("ograss", 0, 640, 0, 1000, [(0, "#8FD46B"), (1, "#62B44A")])]
-    it = [rect(0, 0, 2400, 1000, "url(#osky)")]
+    # Drawn in the design's 2400x1000 and moved down a unit: the picture reaches 100 px above it,
+    # what a 4:3 screen sees over the crown, so no leaf crosses the top edge to be stretched there.
+    it = [rect(0, -100, 2400, 1100, "url(#osky)")]
     it += [circle(1900, 330, 70, "#FFE066", 0.9)]
     # far hills and a fence
     it += [path("M0 640 Q300 500 700 600 Q1100 690 1500 570 Q1900 470 2400 600 L2400 1000 L0 1000 Z", "#B6E59A"),
@@ -35,7 +37,7 @@ def background():
         it += [path("M%s 1000 Q%s 600 %s 200 L%s 200 Q%s 600 %s 1000 Z" % (x - 80, x - 40, x - 40, x + 40, x + 40, x + 80), "#9C6A3C"),
                stroke("M%s 820 Q%s 700 %s 560" % (x - 20, x, x - 10), "#7E5230", 8)]
     crown = [(k * 150, 90 + (k % 3) * 36, 140 + (k % 2) * 36) for k in range(-1, 18)]
-    it.append(rect(0, 0, 2400, 120, "#3F9E4D"))
+    it.append(rect(0, -100, 2400, 220, "#3F9E4D"))
     it += [circle(x, y + 60, r, "#3F9E4D") for x, y, r in crown]
     it += [circle(x + 50, y + 10, r * 0.86, "#55B85C") for x, y, r in crown]
     for k in range(34):
@@ -45,8 +47,9 @@ def background():
         x, y = rnd.randint(60, 2340), rnd.randint(40, 220)
         col = rnd.choice(["#EF3B3B", "#FF9F1C", "#FFD23F", "#EF3B3B"])
         it += [circle(x, y, 20, col), circle(x - 6, y - 6, 6, "#FFFFFF", 0.5)]
-    return svg(2400, 1000, "The orchard: a wide tree across the top whose fruit falls, a fence, hills and a "
-               "meadow of flowers where the basket slides. The crown's lower edge is about world y 2.5.", it, defs)
+    return svg(2400, 1100, "The orchard: a wide tree across the top whose fruit falls, a fence, hills and a "
+               "meadow of flowers where the basket slides. 24 x 11 units, its top a unit above the design's. "
+               "The crown's lower edge is about world y 2.5.", [g(it, transform="translate(0 100)")], defs)
 
 
 def basket_back():

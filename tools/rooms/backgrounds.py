@@ -1,8 +1,9 @@
-"""Backgrounds (2400x1000 px, 24 x 10 units, centred on the camera) and the scenes' own buttons."""
+"""Backgrounds (2400x1000 px, 24 x 10 units, centred on the camera; the bedroom and the dress-up corner
+1100 px, their floor a unit lower) and the scenes' own buttons."""
 import math
 import random
 
-from kit import circle, cloud, ellipse, g, heart_d, lgrad, path, poly, rect, rgrad, round_button, star, stroke, svg
+from kit import circle, cloud, ellipse, g, heart_d, lgrad, n, path, poly, rect, rgrad, round_button, star, stroke, svg
 
 WALL = [(0, "#CFC3F2"), (1, "#E4DCFA")]
 
@@ -12,9 +13,11 @@ def P(x, y):
     return (x + 12) * 100, (5 - y) * 100
 
 
-def wall_and_floor(floor_y, rail_y, defs, seed=1):
+def wall_and_floor(floor_y, rail_y, defs, seed=1, bottom=1000):
+    """The wall down to floor_y and the floor down to `bottom` (past the design's 1000 px for the
+    rooms a 4:3 screen sees below, so their boards run on at their slant instead of stretching)."""
     defs += [lgrad("wall", 0, 0, 0, floor_y, WALL),
-             lgrad("floor", 0, floor_y, 0, 1000, [(0, "#D9A066"), (1, "#BF854D")]),
+             lgrad("floor", 0, floor_y, 0, bottom, [(0, "#D9A066"), (1, "#BF854D")]),
              lgrad("panel", 0, rail_y, 0, floor_y, [(0, "#DCD2F7"), (1, "#EAE4FB")])]
     it = [rect(0, 0, 2400, floor_y, "url(#wall)")]
     stars = []
@@ -26,13 +29,14 @@ def wall_and_floor(floor_y, rail_y, defs, seed=1):
            rect(0, rail_y + 10, 2400, 4, "#C4B6EC")]
     for x in range(60, 2400, 160):
         it.append(rect(x, rail_y + 26, 120, floor_y - rail_y - 56, "#FFFFFF", 0.35, rx=10))
-    it += [rect(0, floor_y - 24, 2400, 26, "#FFFFFF"), rect(0, floor_y, 2400, 1000 - floor_y, "url(#floor)"),
+    it += [rect(0, floor_y - 24, 2400, 26, "#FFFFFF"), rect(0, floor_y, 2400, bottom - floor_y, "url(#floor)"),
            rect(0, floor_y, 2400, 8, "#A8703F", 0.5)]
     # boards that run towards the back wall, slightly converging
     for x in range(-1200, 3700, 150):
         top = 1200 + (x - 1200) * 0.72
-        it.append(stroke("M%s %s L%s 1000" % (top, floor_y, x), "#B87A44", 3, 0.55))
-    for k, y in enumerate(range(floor_y + 60, 1000, 90)):
+        end = x + (x - top) * (bottom - 1000) / (1000 - floor_y)
+        it.append(stroke("M%s %s L%s %s" % (top, floor_y, n(end), bottom), "#B87A44", 3, 0.55))
+    for k, y in enumerate(range(floor_y + 60, bottom, 90)):
         rnd = random.Random(seed * 100 + k)
         for _ in range(6):
             x = rnd.randint(0, 2400)
@@ -103,7 +107,7 @@ def plant(x, y, s=1.0):
 
 def bedroom():
     defs = []
-    it = wall_and_floor(660, 540, defs)
+    it = wall_and_floor(660, 540, defs, bottom=1100)
     it += garland(320, 2080, 30, 30, ["#FFD43B", "#FF9FC3", "#7ED6C6", "#FFFFFF", "#B69CFF"])
     # pendant lamp
     it += [stroke("M1200 0 L1200 70", "#8C7AA8", 4), path("M1150 104 Q1150 66 1200 66 Q1250 66 1250 104 Z", "#FF9FC3"),
@@ -159,7 +163,7 @@ def bedroom():
     it += plant(2040, 700, 1.1)
     it += [rect(2140, 560, 200, 140, "#7ED6C6", rx=14), rect(2150, 570, 180, 40, "#A7E8DC", rx=10), star(2240, 650, 24, "#FFFFFF")]
     it += rug(1200, 862, 520, 96)
-    return svg(2400, 1000, "Bedroom for the morning visits: lilac star wallpaper, a star garland, the bed on the left, the window, "
+    return svg(2400, 1100, "Bedroom for the morning visits (24 x 11 units, the floor a unit below the design for a 4:3 screen): lilac star wallpaper, a star garland, the bed on the left, the window, "
                "the desk with a lamp, a pencil cup, a pinboard and a book shelf (the chosen bag stands on the desk's right "
                "end), the wardrobe's place on the right (its own sprites), a plant, the rug. 24 x 10 units, centred on the "
                "camera: desk top world y 0.1 from x -1.2 to 2.8; back floor line world y -1.6.", it, defs)
@@ -177,7 +181,7 @@ def coat_stand():
 
 def dressup():
     defs = []
-    it = wall_and_floor(700, 580, defs, seed=5)
+    it = wall_and_floor(700, 580, defs, seed=5, bottom=1100)
     # a washing line of little clothes across the top
     it.append(stroke("M300 60 Q900 150 1500 60", "#8C7AA8", 4))
     shapes = [("M-22 -18 L22 -18 L34 -4 L24 4 L20 -2 L20 28 L-20 28 L-20 -2 L-24 4 L-34 -4 Z", "#4FB3F6"),
@@ -209,7 +213,7 @@ def dressup():
     it += plant(2200, 740, 1.2)
     it += [ellipse(1490, 846, 360, 18, "#8C5A2E", 0.22)]
     it += rug(840, 860, 300, 70)
-    return svg(2400, 1000, "Dress-up corner of the bedroom: the lilac star wallpaper, a washing line of little clothes, the "
+    return svg(2400, 1100, "Dress-up corner of the bedroom (24 x 11 units, the floor a unit below the design for a 4:3 screen): the lilac star wallpaper, a washing line of little clothes, the "
                "window, a coat stand with a hat and a scarf, a star chart, a pink chest of drawers with a lamp and a teddy, "
                "a plant, a round rug for the child and the wardrobe's floor shadow. 24 x 10 units, centred on the camera: "
                "the child stands on the rug (soles world y -3.4, x about -3.6), the wardrobe root at world (2.9, -0.3).", it, defs)

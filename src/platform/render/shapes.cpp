@@ -64,6 +64,25 @@ void addEdgeBleed(DrawList& list, const std::string& texture, const Affine2& m, 
     constexpr float kIn = 0.002f;
     const float xs[4] = {std::min(reach.min.x, lo.x), lo.x, hi.x, std::max(reach.max.x, hi.x)};
     const float ys[4] = {std::min(reach.min.y, lo.y), lo.y, hi.y, std::max(reach.max.y, hi.y)};
+    // The strips reach a couple of pixels in under the picture (drawn after them), so its half
+    // covered outer row lies over the edge's own colour, not over the screen's clear colour. A
+    // see-through picture would show the overlap as a darker line, so it keeps the plain seam.
+    Vec2 k = axisScale(m);
+    const bool opaque = color.a >= 1;
+    const float inX = opaque && k.x > 0 ? 2 / k.x : 0, inY = opaque && k.y > 0 ? 2 / k.y : 0;
+    // Where each strip's inner side lies: its column's (or row's) edge moved in under the picture.
+    auto innerX = [&](int col, int side) {
+        float x = xs[col + side];
+        if (col == 0 && side == 1) return x + inX;
+        if (col == 2 && side == 0) return x - inX;
+        return x;
+    };
+    auto innerY = [&](int row, int side) {
+        float y = ys[row + side];
+        if (row == 0 && side == 1) return y + inY;
+        if (row == 2 && side == 0) return y - inY;
+        return y;
+    };
     // u across the image for the middle column, pinned to an edge outside it; v likewise (v down).
     auto u = [&](int col, int corner) { return col == 0 ? kIn : col == 2 ? 1 - kIn : corner == 0 ? 0.0f : 1.0f; };
     auto v = [&](int row, int corner) { return row == 0 ? 1 - kIn : row == 2 ? kIn : corner == 0 ? 1.0f : 0.0f; };
@@ -75,7 +94,7 @@ void addEdgeBleed(DrawList& list, const std::string& texture, const Affine2& m, 
             DrawVertex q[4];
             const int cx[4] = {0, 1, 1, 0}, cy[4] = {0, 0, 1, 1};
             for (int i = 0; i < 4; ++i)
-                q[i] = {m.apply({xs[col + cx[i]], ys[row + cy[i]]}), color, {u(col, cx[i]), v(row, cy[i])}};
+                q[i] = {m.apply({innerX(col, cx[i]), innerY(row, cy[i])}), color, {u(col, cx[i]), v(row, cy[i])}};
             static const int idx[6] = {0, 1, 2, 0, 2, 3};
             list.addTriangles(texture, pixels, q, 4, idx, 6, source);
         }
