@@ -59,6 +59,10 @@ void Engine::tick(float step) {
         updateAnimators(s->root(), time.deltaTime);
         updateParticles(s->root(), time.deltaTime, random);
     }
+    // What this tick switched on starts before it is first drawn (a child shown mid-tick would
+    // otherwise show one frame undressed).
+    for (Scene* s : all)
+        if (s) s->startPending();
     if (audio.backend()) audio.backend()->advance(time.unscaledDeltaTime);
     for (Scene* s : all)
         if (s) s->flushDestroyed();

@@ -1,6 +1,8 @@
 // Object lifetime in a running scene: deferred destruction, handles, re-parenting and lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/script.h"
@@ -92,6 +94,33 @@ TEST_F(SceneTree, LookupsByPathNameIndexAndTag) {
     EXPECT_EQ(b->child("leaf")->name, "leaf");
     EXPECT_EQ(s.findWithTag("Leaf"), b->child(0));
     EXPECT_EQ(s.findAllWithTag("Untagged").size(), 2u);
+}
+
+// Records its start; switches another object on from its update.
+struct Shower : Script {
+    TD_SCRIPT(Shower)
+    ObjRef target;
+    std::vector<std::string>* log = nullptr;
+    void start() override { log->push_back("start:" + object()->name); }
+    void update() override {
+        if (target) target->setActive(true);
+    }
+};
+
+TEST_F(SceneTree, AnObjectSwitchedOnDuringATickStartsBeforeTheTickEnds) {
+    // What a tick shows is drawn after it: a script that dresses its object in start() must have
+    // run by then, or the object shows one frame as it was built.
+    Object* hidden = a->createChild("hidden");
+    hidden->setActive(false);
+    auto late = std::make_unique<Shower>();
+    late->log = &log;
+    hidden->addScript(std::move(late));
+    auto shower = std::make_unique<Shower>();
+    shower->log = &log;
+    shower->target = hidden->ref();
+    b->addScript(std::move(shower));
+    engine.tick();
+    EXPECT_NE(std::find(log.begin(), log.end(), "start:hidden"), log.end()) << "started in the tick that showed it";
 }
 
 }  // namespace
