@@ -406,6 +406,15 @@ TEST_F(BrokenSceneFile, ABaseComesFirstAndSceneObjectsOfItsNamesMergeIntoIt) {
     EXPECT_TRUE(scene->find("Canvas/Badge/Label"));
 }
 
+TEST_F(BrokenSceneFile, AnObjectNamedByNoTextBesideABaseIsReportedNotThrown) {
+    // Found by the fuzzer: the merge compared the next object's name with this one's and threw.
+    fs::create_directories(dir_ / "bases");
+    std::ofstream(dir_ / "bases" / "kit.json") << R"({"objects": [{"name": "Canvas"}]})";
+    auto errs = errorsOf(R"({"base": "kit", "objects": [{"name": {"image": "x"}}, {"name": "Canvas"}, {"name": "Mine"}]})");
+    ASSERT_FALSE(errs.empty());
+    EXPECT_TRUE(contains(errs[0], "name")) << errs[0];
+}
+
 TEST_F(BrokenSceneFile, BadJsonGivesLineAndColumn) {
     auto errs = errorsOf("// a comment is fine\n{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}\n");
     ASSERT_EQ(errs.size(), 1u);

@@ -129,6 +129,16 @@ std::unique_ptr<Scene> SceneLoader::load(const std::string& sceneName, std::vect
 // their children's too, so that a scene object of the same top-level name lays its keys over the
 // base's (children by name, the base's next button included; scripts by class). The scene's other
 // objects follow in their own order.
+namespace {
+// An entry's name, or nothing when it has none that is text (a broken entry is reported when it is
+// built, not here).
+std::string nameOf(const Json& entry) {
+    if (!entry.is_object()) return {};
+    auto it = entry.find("name");
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+}  // namespace
+
 Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own) {
     const std::string file = "bases/" + name + ".json";
     Json base;
@@ -154,7 +164,7 @@ Json SceneLoader::withBase(Context& c, const std::string& name, const Json& own)
         bool merged = false;
         if (entry.is_object() && entry.contains("name") && entry["name"].is_string() && !entry.contains("prefab"))
             for (Json& b : out)
-                if (b.is_object() && b.value("name", std::string()) == entry["name"].get<std::string>()) {
+                if (!nameOf(b).empty() && nameOf(b) == entry["name"].get<std::string>()) {
                     b = scenefile::mergeEntry(std::move(b), entry);
                     merged = true;
                     break;
