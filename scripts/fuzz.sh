@@ -5,10 +5,19 @@
 # runtime when missing, builds into build-fuzz/, runs each fuzzer for a bounded time.
 #   scripts/fuzz.sh              60 s per fuzzer
 #   FUZZ_SECONDS=600 scripts/fuzz.sh
+#   FUZZ_RUNS=20000 scripts/fuzz.sh   a set number of inputs from a fixed seed, so a slow machine
+#                                     tries as much as a fast one (how CI runs it)
 # A crash, leak or timeout leaves the input in build-fuzz/findings/ and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${FUZZ_SECONDS:-60}
+if [ -n "${FUZZ_RUNS:-}" ]; then
+  BOUND=(-runs="$FUZZ_RUNS" -seed=1)
+  HOW="$FUZZ_RUNS inputs from seed 1"
+else
+  BOUND=(-max_total_time="$SECONDS_EACH")
+  HOW="$SECONDS_EACH s"
+fi
 
 missing=()
 for p in clang libclang-rt-14-dev; do
@@ -40,8 +49,8 @@ find tests/scripts tests/fixtures -name '*.tds' -exec cp {} "$work/script/" \;
 
 status=0
 for target in scene_file script; do
-  echo "fuzz: ${target}_fuzz for ${SECONDS_EACH} s"
-  if ! build-fuzz/${target}_fuzz "$work/$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=2048 \
+  echo "fuzz: ${target}_fuzz for $HOW"
+  if ! build-fuzz/${target}_fuzz "$work/$target" "${BOUND[@]}" -timeout=20 -rss_limit_mb=2048 \
        -max_len=262144 -print_final_stats=1 -artifact_prefix=build-fuzz/findings/${target}- \
        >build-fuzz/${target}.log 2>&1; then
     echo "fuzz: ${target}_fuzz FAILED; the input is in build-fuzz/findings/, the log in build-fuzz/${target}.log"
