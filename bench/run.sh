@@ -5,19 +5,10 @@
 #   bench/run.sh [--runs N]     paired start-up runs for the report (default 7)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/packages.sh
 
 PACKAGES=(xvfb xauth libgl1-mesa-dri)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "bench: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing bench "${PACKAGES[@]}"
 
 if ! BUILD_DIR=build-bench scripts/setup.sh -DTD_BUILD_BENCH=ON -DTD_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release \
     >/tmp/tinyday-bench-build.log 2>&1; then

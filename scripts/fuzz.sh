@@ -10,6 +10,7 @@
 # A crash, leak or timeout leaves the input in build-fuzz/findings/ and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/packages.sh
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 if [ -n "${FUZZ_RUNS:-}" ]; then
   BOUND=(-runs="$FUZZ_RUNS" -seed=1)
@@ -19,17 +20,7 @@ else
   HOW="$SECONDS_EACH s"
 fi
 
-missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "fuzz: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing fuzz clang libclang-rt-14-dev
 
 # The game's other packages and the art come from scripts/setup.sh (scripts/test.sh runs it); only
 # the two fuzzers and what they link are built here.

@@ -4,6 +4,7 @@
 #   BUILD_DIR=build-asan scripts/setup.sh -DTD_SANITIZE=ON
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/packages.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(
@@ -14,27 +15,8 @@ PACKAGES=(
   fonts-sil-andika nodejs npm
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-# A machine that has node and npm from elsewhere (not from Debian) needs neither package.
-if command -v npm >/dev/null 2>&1; then
-  missing=("${missing[@]/nodejs}"); missing=("${missing[@]/npm}")
-fi
-read -r -a missing <<<"${missing[*]}"
-if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-if [ ! -f third_party/node_modules/@twemoji/svg/package.json ]; then
-  echo "setup: installing the twemoji art package"
-  (cd third_party && npm install --no-audit --no-fund --loglevel=error)
-fi
+install_missing setup "${PACKAGES[@]}"
+install_art setup
 
 cmake -S . -B "$BUILD_DIR" "$@" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"

@@ -7,30 +7,13 @@
 # TD_WEB_CACHE names the folder of cached prefixes (default ~/.cache/tinyday-web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/packages.sh
 serve=false
 [ "${1:-}" = "--serve" ] && serve=true
 
 PACKAGES=(emscripten cmake ninja-build dpkg-dev debian-archive-keyring nodejs npm)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-# A machine that has node and npm from elsewhere (not from Debian) needs neither package.
-if command -v npm >/dev/null 2>&1; then
-  missing=("${missing[@]/nodejs}"); missing=("${missing[@]/npm}")
-fi
-read -r -a missing <<<"${missing[*]}"
-if ((${#missing[@]})); then
-  echo "web: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-if [ ! -f third_party/node_modules/@twemoji/svg/package.json ]; then
-  echo "web: installing the twemoji art package"
-  (cd third_party && npm install --no-audit --no-fund --loglevel=error)
-fi
+install_missing web "${PACKAGES[@]}"
+install_art web
 
 # emscripten's JavaScript tools need Debian's node modules (acorn and friends).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -5,21 +5,12 @@
 # under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. scripts/lib/packages.sh
 
-missing=()
-command -v chromium >/dev/null 2>&1 || [ -n "${CHROMIUM:-}" ] || missing+=(chromium)
+browser=()
+command -v chromium >/dev/null 2>&1 || [ -n "${CHROMIUM:-}" ] || browser=(chromium)
 # The desktop build's pictures come from its window under Xvfb, drawn by Mesa.
-for p in xvfb xauth libgl1-mesa-dri; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
-if ((${#missing[@]})); then
-  echo "web test: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing "web test" "${browser[@]}" xvfb xauth libgl1-mesa-dri nodejs npm
 if [ ! -f tests/web/node_modules/playwright-core/package.json ]; then
   echo "web test: installing playwright-core"
   (cd tests/web && npm install --no-audit --no-fund --loglevel=error)
